@@ -1,0 +1,28 @@
+// The QSO line: one contact as one fixed-column Cabrillo line.
+#pragma once
+
+#include <string>
+
+namespace kestavola {
+
+// True when the category contains "UKF" anywhere or equals "Grupa IV".
+bool IsVhfCategory(const std::string& category);
+
+struct QsoFields {
+  int bandIndex = 0;  // 0 = 80 m, 1 = 40 m, anything else = none
+  int modeIndex = 0;  // 0 = SSB, 1 = CW, 2 = FM, anything else = none
+  std::string date;   // yyyy-mm-dd
+  std::string time;   // hh:mm
+  std::string ownCall;
+  std::string sentReport;
+  std::string sentExchange;  // VHF: sent serial number; HF: sent region code
+  std::string call;
+  std::string receivedReport;
+  std::string receivedExchange;
+  bool vhf = false;
+};
+
+// Builds the line; never fails, whatever the fields hold.
+std::string BuildQsoLine(const QsoFields& f);
+
+}  // namespace kestavola

@@ -1,0 +1,38 @@
+// The ADIF export window: comment, operator, frequency option, "Zapisz".
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TForm3;
+}
+
+namespace kestavola {
+
+class Program;
+
+class TForm3 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm3(Program& program);
+  ~TForm3() override;
+
+  std::unique_ptr<Ui::TForm3> ui;
+
+  void FormCreate();
+  void Button1Click();
+  void Button2Click();
+  bool FormCloseQuery();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Brings the main window back before this one goes.
+  void ShowMainWindow();
+
+  Program& program_;
+};
+
+}  // namespace kestavola

@@ -1,0 +1,87 @@
+#include "ui/ansi_text.h"
+
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextCodec>
+
+#include "ui/platform.h"
+
+namespace kestavola {
+
+namespace {
+
+QTextCodec& Codec() {
+  static QTextCodec* codec = QTextCodec::codecForName("Windows-1250");
+  Q_ASSERT(codec);
+  return *codec;
+}
+
+bool IsAnsiChar(QChar c) { return Codec().canEncode(c); }
+
+// A letter made a capital only where the capital has a Windows-1250 byte too.
+QString ToUpperAnsi(QString text) {
+  for (QChar& c : text) {
+    const QChar upper = c.toUpper();
+    if (upper != c && IsAnsiChar(upper)) c = upper;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ToAnsi(const QString& text) {
+  const QByteArray bytes = Codec().fromUnicode(text);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString FromAnsi(const std::string& bytes) {
+  return Codec().toUnicode(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+bool IsAnsi(const QString& text) {
+  for (QChar c : text)
+    if (!IsAnsiChar(c)) return false;
+  return true;
+}
+
+FieldValidator::FieldValidator(Platform& platform, bool upperCase, QObject* parent)
+    : QValidator(parent), platform_(platform), upperCase_(upperCase) {}
+
+QValidator::State FieldValidator::validate(QString& input, int&) const {
+  if (!IsAnsi(input)) {
+    platform_.Beep();
+    return Invalid;
+  }
+  if (upperCase_) input = ToUpperAnsi(input);
+  return Acceptable;
+}
+
+void GuardField(QLineEdit* edit, Platform& platform, bool upperCase) {
+  edit->setValidator(new FieldValidator(platform, upperCase, edit));
+}
+
+AnsiMemo::AnsiMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void AnsiMemo::keyPressEvent(QKeyEvent* event) {
+  if (!IsAnsi(event->text())) {
+    Refuse();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void AnsiMemo::insertFromMimeData(const QMimeData* source) {
+  if (source->hasText() && !IsAnsi(source->text())) {
+    Refuse();
+    return;
+  }
+  QPlainTextEdit::insertFromMimeData(source);
+}
+
+void AnsiMemo::Refuse() {
+  if (platform_) platform_->Beep();
+}
+
+}  // namespace kestavola

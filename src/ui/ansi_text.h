@@ -1,0 +1,52 @@
+// Where text crosses between the controls and the core: Windows-1250 bytes on
+// the core's side, QString on Qt's. Also the input rule shared by every field:
+// a character the log files cannot hold is refused when typed or pasted.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+#include <QValidator>
+#include <string>
+
+class QLineEdit;
+
+namespace kestavola {
+
+class Platform;
+
+std::string ToAnsi(const QString& text);
+QString FromAnsi(const std::string& bytes);
+// True when every character of the text has a Windows-1250 byte.
+bool IsAnsi(const QString& text);
+
+// Refuses edits that bring in characters Windows-1250 cannot hold (one beep)
+// and, for upper-case fields, turns typed letters into capitals.
+class FieldValidator : public QValidator {
+ public:
+  FieldValidator(Platform& platform, bool upperCase, QObject* parent);
+  State validate(QString& input, int& pos) const override;
+
+ private:
+  Platform& platform_;
+  bool upperCase_;
+};
+
+// Installs the rule on a field; upperCase makes it a capitals-only field.
+void GuardField(QLineEdit* edit, Platform& platform, bool upperCase = false);
+
+// A multi-line field under the same rule; the designer places it by class name.
+class AnsiMemo : public QPlainTextEdit {
+ public:
+  explicit AnsiMemo(QWidget* parent = nullptr);
+  void SetPlatform(Platform& platform) { platform_ = &platform; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  void Refuse();
+  Platform* platform_ = nullptr;
+};
+
+}  // namespace kestavola

@@ -1,0 +1,41 @@
+// The Cabrillo header window: station data, category, and the "OK" that
+// unlocks contact entry.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
+
+namespace kestavola {
+
+class Program;
+
+class TForm2 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm2(Program& program);
+  ~TForm2() override;
+
+  std::unique_ptr<Ui::TForm2> ui;
+
+  void FormCreate();
+  void ComboBox1Change();
+  void ComboBox1KeyPress(QChar& key);
+  void Edit7KeyPress(QChar& key);
+  void Button3Click();
+  void Button1Click();
+  bool FormCloseQuery();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ConnectHandlers();
+
+  Program& program_;
+};
+
+}  // namespace kestavola

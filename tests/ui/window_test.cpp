@@ -1,0 +1,57 @@
+#include "window_test.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include "ui/header_window.h"
+#include "ui/main_window.h"
+
+
+namespace kestavola::testing {
+
+Application* app = nullptr;
+
+Application& App() { return *app; }
+
+void UiTest::SetUp() {
+  program = std::make_unique<Program>(platform);
+  App().SetPlatform(&platform);
+}
+
+void UiTest::TearDown() {
+  program.reset();
+  App().SetPlatform(nullptr);
+  QApplication::processEvents();
+}
+
+void UiTest::StartProgram() {
+  program->Start();
+  QApplication::setActiveWindow(program->Form1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(program->Form1));
+}
+
+void UiTest::FocusTo(QWidget* control) {
+  QApplication::setActiveWindow(control->window());
+  control->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+}
+
+void UiTest::Type(QWidget* control, const QString& text) { QTest::keyClicks(control, text); }
+
+void UiTest::Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void UiTest::ConfirmHeader(const std::string& category) {
+  program->state.Category = category;
+  program->state.HeaderDone = true;
+  program->state.LogUnsaved = true;
+}
+
+}  // namespace kestavola::testing
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  kestavola::Application application(argc, argv);
+  kestavola::testing::app = &application;
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
