@@ -1,0 +1,60 @@
+#include "ui/file_io.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "log/text.h"
+#include "ui/ansi_text.h"
+#include "ui/platform.h"
+
+namespace kestavola {
+
+namespace {
+
+[[noreturn]] void Fail(const QFileDevice& file) {
+  if (file.error() == QFileDevice::PermissionsError) throw IoError("File access denied");
+  throw IoError(ToAnsi(QStringLiteral("I/O error: ") + file.errorString()));
+}
+
+}  // namespace
+
+bool FileExists(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() && !info.isDir();
+}
+
+void WriteFileAtomically(const QString& path, const std::string& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) Fail(file);
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+    Fail(file);
+  if (!file.commit()) Fail(file);
+}
+
+std::string ReadWholeFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) throw IoError("File not found");
+  if (info.isDir()) throw IoError("File access denied");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) Fail(file);
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) Fail(file);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::optional<QString> AskSaveName(Platform& platform, QWidget* owner, const QString& proposedName,
+                                   const QString& filter) {
+  for (;;) {
+    const std::optional<QString> name = platform.SaveFileName(owner, proposedName, filter, 1);
+    if (!name) return std::nullopt;
+    if (!FileExists(*name)) return name;
+    const MsgResult answer = platform.MessageBox(
+        owner, QStringLiteral("Plik ") + *name + QStringLiteral(" istnieje.\nCzy zastąpić istniejący plik?"),
+        QStringLiteral("Ostrzeżenie"), MsgIcon::Warning, MsgButtons::YesNoCancel);
+    if (answer == MsgResult::Yes) return name;
+    if (answer == MsgResult::Cancel) return std::nullopt;
+  }
+}
+
+}  // namespace kestavola
