@@ -1,11 +1,96 @@
 // The date and UTC time fields, their checks and their minute steps.
+#include "log/step_time.h"
+#include "log/text.h"
+#include "ui/ansi_text.h"
 #include "ui/main_window.h"
+#include "ui/platform.h"
+#include "ui/program.h"
+#include "ui_main_window.h"
 
 namespace kestavola {
 
-void TForm1::Edit2Exit() {}
-void TForm1::Edit3Exit() {}
-void TForm1::UpDown1Click(UpDown::Button) {}
-void TForm1::StepTimeByPageKey() {}
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Spaces typed into the field are dropped before the check, in the field too.
+std::string WithoutSpaces(QLineEdit& edit) {
+  const std::string text = ToAnsi(edit.text());
+  const std::string cleaned = RemoveBlanks(text);
+  if (cleaned != text) edit.setText(FromAnsi(cleaned));
+  return cleaned;
+}
+
+// True when the characters at these 1-based places are all digits.
+bool DigitsAt(const std::string& text, std::initializer_list<std::size_t> places) {
+  for (std::size_t place : places)
+    if (!IsDigit(text[place - 1])) return false;
+  return true;
+}
+
+// One move with the position already moved; what StepTime changed before a
+// failure is written back before the failure goes on.
+void Move(Ui::TForm1& ui, int movedPosition, StepDirection direction) {
+  std::string date = ToAnsi(ui.Edit2->text());
+  std::string time = ToAnsi(ui.Edit3->text());
+  int position = movedPosition;
+  try {
+    StepTime(date, time, position, direction);
+  } catch (...) {
+    ui.UpDown1->SetPosition(position);
+    throw;
+  }
+  ui.UpDown1->SetPosition(position);
+  if (const QString text = FromAnsi(date); text != ui.Edit2->text()) ui.Edit2->setText(text);
+  ui.Edit3->setText(FromAnsi(time));
+}
+
+}  // namespace
+
+void TForm1::Edit2Exit() {
+  const std::string date = WithoutSpaces(*ui->Edit2);
+  QString error;
+  if (date.size() != 10)
+    error = QStringLiteral("Błędny format daty!");
+  else if (!DigitsAt(date, {1, 2, 3, 4, 6, 7, 9, 10}))
+    error = QStringLiteral("Niewłaściwe dane w polu daty!");
+  if (error.isEmpty()) return;
+  platform_.MessageBox(this, error, QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
+  ui->Edit2->setFocus();
+}
+
+void TForm1::Edit3Exit() {
+  const std::string time = WithoutSpaces(*ui->Edit3);
+  QString error;
+  if (time.size() != 5)
+    error = QStringLiteral("Błędny format czasu!");
+  else if (!DigitsAt(time, {1, 2, 4, 5}))
+    error = QStringLiteral("Niewłaściwe dane w polu czasu!");
+  if (error.isEmpty()) {
+    ui->UpDown1->SetPosition(StrToInt(Copy(time, 4, 2)));
+    return;
+  }
+  platform_.MessageBox(this, error, QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
+  ui->Edit3->setFocus();
+}
+
+void TForm1::UpDown1Click(UpDown::Button button) {
+  // While the operator is typing a time only the position moves; leaving the
+  // field takes the minutes from the text again.
+  if (focusWidget() == ui->Edit3) return;
+  Move(*ui, ui->UpDown1->Position(),
+       button == UpDown::Button::Up ? StepDirection::Up : StepDirection::Down);
+}
+
+void TForm1::StepTimeByPageKey() {
+  const auto byKey = [this](int step, StepDirection direction) {
+    // The hour is read before anything moves, so an unreadable time changes nothing.
+    StrToInt(Copy(ToAnsi(ui->Edit3->text()), 1, 2));
+    ui->UpDown1->SetPosition(ui->UpDown1->Position() + step);
+    Move(*ui, ui->UpDown1->Position(), direction);
+  };
+  if (state_.PageUpPressed) byKey(1, StepDirection::Up);
+  if (state_.PageDownPressed) byKey(-1, StepDirection::Down);
+}
 
 }  // namespace kestavola

@@ -37,13 +37,27 @@ class FieldFilter : public QObject {
       case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (events_.exit && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-          events_.exit();
+          Exit();
         break;
       }
       default:
         break;
     }
     return QObject::eventFilter(watched, event);
+  }
+
+  // An exit check that sends the focus back to its field takes it from the field
+  // it had just gone to; that field was never really entered, so its own exit
+  // check must not run (two refusing fields would otherwise hand the focus back
+  // and forth without end).
+  void Exit() {
+    static bool exitRunning = false;
+    if (exitRunning) return;
+    exitRunning = true;
+    struct Reset {
+      ~Reset() { exitRunning = false; }
+    } reset;
+    events_.exit();
   }
 
   bool KeyPress(QKeyEvent& event) {
