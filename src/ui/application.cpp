@@ -36,8 +36,13 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   if (translator->load(QStringLiteral("qtbase_pl"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(translator);
+  // The windows are laid out in fixed pixels for an 11-pixel sans-serif face;
+  // Arial's metric twins keep the captions inside their controls.
   QFont font = QApplication::font();
-  font.setPointSize(8);
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                    QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed"),
+                    QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(11);
   setFont(font);
 }
 

@@ -54,6 +54,8 @@ class FieldFilter : public QObject {
     if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !text.isEmpty()) return true;
     if (!events_.keyPress || text.isEmpty()) return false;
     QChar key = text.front();
+    // Tab moves the focus and Delete edits in place: neither is a typed character.
+    if (key == QLatin1Char('\t') || key == QChar(0x7F)) return false;
     events_.keyPress(key);
     return key.isNull();
   }

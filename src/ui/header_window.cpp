@@ -1,17 +1,50 @@
 #include "ui/header_window.h"
 
 #include <QCloseEvent>
+#include <array>
 
+#include "log/text.h"
 #include "ui/ansi_text.h"
-#include "ui/guard.h"
 #include "ui/application.h"
 #include "ui/field_events.h"
+#include "ui/guard.h"
 #include "ui/main_window.h"
+#include "ui/platform.h"
 #include "ui/program.h"
 #include "ui_header_window.h"
 #include "ui_main_window.h"
 
 namespace kestavola {
+
+namespace {
+
+struct CategoryEntry {
+  const char* category;  // the log's category text after "OK"
+  bool vhf;
+  const char* regionHint;  // the sent region code's hint; none on VHF
+};
+
+// In the order of the category list's entries.
+const std::array<CategoryEntry, 6> kCategories{{
+    {"Grupa I", false,
+     "W tym polu należy umieścić nadawany skrót powiatu lub skrót powiatu/numer latarni"},
+    {"Grupa II", false, "W tym polu należy umieścić nadawany skrót województwa"},
+    {"Grupa III", false,
+     "W tym polu należy umieścić nadawany skrót województwa, skrót powiatu lub skrót "
+     "powiatu/numer latarni morskiej"},
+    {"Grupa IV", true, nullptr},
+    {"KF - CHECKLOG", false,
+     "W tym polu należy umieścić nadawany skrót województwa, skrót powiatu lub skrót "
+     "powiatu/numer latarni morskiej"},
+    {"UKF - CHECKLOG", true, nullptr},
+}};
+
+const CategoryEntry* EntryAt(int index) {
+  if (index < 0 || index >= static_cast<int>(kCategories.size())) return nullptr;
+  return &kCategories[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
 
 TForm2::TForm2(Program& program) : ui(std::make_unique<Ui::TForm2>()), program_(program) {
   ui->setupUi(this);
@@ -36,15 +69,106 @@ void TForm2::ConnectHandlers() {
   HookField(ui->Edit7, {.keyPress = [this](QChar& c) { Edit7KeyPress(c); }});
 }
 
-void TForm2::FormCreate() { ApplyHintTiming(this); }
+void TForm2::FormCreate() {
+  ApplyHintTiming(this);
+  for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6})
+    edit->clear();
+  ui->Edit7->setText(QStringLiteral("0"));
+  ui->Edit9->clear();
+  ui->Edit10->clear();
+  ui->ComboBox1->setCurrentIndex(-1);
+  ui->Memo1->clear();
+  // Until a category is chosen the sent exchange shows greyed, as for HF.
+  ui->Edit9->show();
+  ui->Label1->show();
+  ui->Edit9->setEnabled(false);
+  ui->Label1->setEnabled(false);
+  ui->Edit10->hide();
+  ui->Label2->hide();
+}
 
-void TForm2::ComboBox1Change() {}
+void TForm2::ComboBox1Change() {
+  Ui::TForm1& main = *program_.Form1->ui;
+  main.ComboBox1->clear();
+  main.ComboBox2->clear();
+  const CategoryEntry* entry = EntryAt(ui->ComboBox1->currentIndex());
+  if (entry && !entry->vhf) {
+    ui->Edit9->show();
+    ui->Label1->show();
+    ui->Edit9->setEnabled(true);
+    ui->Label1->setEnabled(true);
+    ui->Edit10->hide();
+    ui->Label2->hide();
+    main.ComboBox2->addItems({QStringLiteral("SSB"), QStringLiteral("CW")});
+    main.ComboBox2->setCurrentIndex(0);
+    main.ComboBox1->addItems({QStringLiteral("80M"), QStringLiteral("40M")});
+    main.ComboBox1->setCurrentIndex(0);
+    main.ComboBox1->setEnabled(true);
+    main.Edit3->setText(QStringLiteral("04:00"));
+    main.Panel1->hide();
+  } else if (entry) {
+    main.ComboBox2->addItems({QStringLiteral("SSB"), QStringLiteral("CW"), QStringLiteral("FM")});
+    main.ComboBox2->setCurrentIndex(0);
+    main.ComboBox1->addItem(QStringLiteral("2M"));
+    main.ComboBox1->setEnabled(false);
+    main.ComboBox1->setCurrentIndex(0);
+    ui->Edit9->hide();
+    ui->Label1->hide();
+    ui->Edit10->show();
+    ui->Label2->show();
+    main.Edit3->setText(QStringLiteral("17:00"));
+    main.Panel1->show();
+  }
+  if (entry && entry->regionHint) ui->Edit9->setToolTip(QString::fromUtf8(entry->regionHint));
+  program_.Form1->update();
+}
 
-void TForm2::ComboBox1KeyPress(QChar&) {}
+void TForm2::ComboBox1KeyPress(QChar& key) { key = QChar(0); }
 
-void TForm2::Edit7KeyPress(QChar&) {}
+void TForm2::Edit7KeyPress(QChar& key) {
+  if (!(key >= QLatin1Char('0') && key <= QLatin1Char('9')) && key != QChar(8)) key = QChar(0);
+}
 
-void TForm2::Button3Click() {}
+bool TForm2::RefuseEmpty(const QLineEdit* field, const char* message) {
+  if (!field->text().isEmpty()) return false;
+  program_.platform.MessageBox(this, QString::fromUtf8(message), QStringLiteral("Błąd"),
+                               MsgIcon::Error, MsgButtons::Ok);
+  return true;
+}
+
+void TForm2::Button3Click() {
+  // A field of blanks is not empty: only length 0 is refused.
+  if (RefuseEmpty(ui->Edit1,
+                  "Proszę wprowadzić znak używany podczas zawodów!\n"
+                  "Wszystkie niebieskie pola muszą być wypełnione!") ||
+      RefuseEmpty(ui->Edit2,
+                  "Proszę wprowadzić imię i nazwisko!\n"
+                  "Wszystkie niebieskie pola muszą być wypełnione!") ||
+      RefuseEmpty(ui->Edit4,
+                  "Proszę wprowadzić adres!\nWszystkie niebieskie pola muszą być wypełnione!") ||
+      (!ui->Edit9->isHidden() &&
+       RefuseEmpty(ui->Edit9,
+                   "Proszę wprowadzić nadawany skrót województwa, powiatu lub powiatu/numer "
+                   "latarnii!")) ||
+      (!ui->Edit10->isHidden() && RefuseEmpty(ui->Edit10, "Proszę wprowadzić nadawany lokator!")))
+    return;
+  const CategoryEntry* entry = EntryAt(ui->ComboBox1->currentIndex());
+  if (!entry) {
+    program_.platform.ShowMessage(this, QStringLiteral("Brak kategorii zawodów!"));
+    return;
+  }
+  SharedState& state = program_.state;
+  Ui::TForm1& main = *program_.Form1->ui;
+  state.Category = entry->category;
+  main.Edit1->setText(FromAnsi(Trim(ToAnsi(ui->Edit1->text()))));
+  state.HeaderDone = true;
+  state.LogUnsaved = true;
+  for (QLineEdit* edit : {main.Edit1, ui->Edit1, ui->Edit9, ui->Edit10}) edit->setReadOnly(true);
+  hide();
+  program_.Form1->activateWindow();
+  main.Edit4->setFocus();
+  ui->ComboBox1->setEnabled(false);
+}
 
 void TForm2::Button1Click() { hide(); }
 

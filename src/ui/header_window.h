@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <memory>
 
+class QLineEdit;
+
 namespace Ui {
 class TForm2;
 }
@@ -34,6 +36,8 @@ class TForm2 : public QWidget {
 
  private:
   void ConnectHandlers();
+  // The "Błąd" box for a required field left empty.
+  bool RefuseEmpty(const QLineEdit* field, const char* message);
 
   Program& program_;
 };

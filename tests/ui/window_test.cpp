@@ -36,7 +36,16 @@ void UiTest::FocusTo(QWidget* control) {
   QApplication::processEvents();
 }
 
-void UiTest::Type(QWidget* control, const QString& text) { QTest::keyClicks(control, text); }
+void UiTest::Type(QWidget* control, const QString& text) {
+  for (QChar c : text) {
+    if (c.unicode() < 128) {
+      QTest::keyClick(control, static_cast<char>(c.unicode()));
+    } else {  // Polish letters and the like: a key that only carries its text
+      QTest::sendKeyEvent(QTest::Press, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}
 
 void UiTest::Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 

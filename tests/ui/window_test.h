@@ -42,7 +42,7 @@ class UiTest : public ::testing::Test {
   void StartProgram();
   // Moves the keyboard focus as a Tab or a click would (runs exit handlers).
   void FocusTo(QWidget* control);
-  // Types text into the focused control, key by key.
+  // Types text into a control, key by key (any characters, Polish letters too).
   void Type(QWidget* control, const QString& text);
   void Click(QWidget* button);
   // Confirms a header as the header window's "OK" would, for tests of later steps.
