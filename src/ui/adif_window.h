@@ -21,6 +21,9 @@ class TForm3 : public QWidget {
   std::unique_ptr<Ui::TForm3> ui;
 
   void FormCreate();
+  // Shows the window: centred on the main window the first time, later where
+  // the operator left it.
+  void ShowOverMainWindow();
   void Button1Click();
   void Button2Click();
   bool FormCloseQuery();
@@ -33,6 +36,7 @@ class TForm3 : public QWidget {
   void ShowMainWindow();
 
   Program& program_;
+  bool placed_ = false;
 };
 
 }  // namespace kestavola

@@ -1,0 +1,21 @@
+// The window-free builders, per line.
+#include <benchmark/benchmark.h>
+
+#include "sample_log.h"
+
+namespace kestavola::bench {
+namespace {
+
+void BM_BuildQsoLine(benchmark::State& state) {
+  std::vector<QsoFields> contacts;
+  for (std::size_t i = 0; i < 1000; ++i) contacts.push_back(SampleContact(i));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(BuildQsoLine(contacts[i++ % contacts.size()]));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BuildQsoLine);
+
+}  // namespace
+}  // namespace kestavola::bench

@@ -1,0 +1,47 @@
+// A generated contest log of any size: HF and VHF contacts mixed, Polish
+// letters in the remarks, as an operator's file would hold them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "log/qso_line.h"
+
+namespace kestavola::bench {
+
+inline QsoFields SampleContact(std::size_t i) {
+  static const char* const kRegions[] = {"ABC", "GDA", "SZC", "KOS/12", "WAW"};
+  static const char* const kLocators[] = {"KO02MD", "JO94AB", "KO11XX", "JO82LL"};
+  const bool vhf = i % 3 == 0;
+  QsoFields f;
+  f.vhf = vhf;
+  f.bandIndex = static_cast<int>(i % 2);
+  f.modeIndex = static_cast<int>(i % (vhf ? 3 : 2));
+  f.date = "2024-06-01";
+  const std::size_t minute = i % 1440;
+  f.time = std::string(1, static_cast<char>('0' + minute / 600)) +
+           static_cast<char>('0' + minute / 60 % 10) + ":" +
+           static_cast<char>('0' + minute % 60 / 10) + static_cast<char>('0' + minute % 10);
+  f.ownCall = "Q1AAA";
+  f.sentReport = f.modeIndex == 1 ? "599" : "59";
+  f.sentExchange = vhf ? std::to_string(i % 10000 + 1) : kRegions[i % 5];
+  f.call = "Q" + std::to_string(i % 10) + "X" + std::to_string(i % 997);
+  f.receivedReport = f.sentReport;
+  f.receivedExchange = vhf ? std::to_string(i % 999) + " " + kLocators[i % 4] : kRegions[(i + 2) % 5];
+  return f;
+}
+
+inline std::vector<std::string> SampleLines(std::size_t count) {
+  std::vector<std::string> lines;
+  lines.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) lines.push_back(BuildQsoLine(SampleContact(i)));
+  return lines;
+}
+
+// Remarks with Polish letters, in Windows-1250 bytes.
+inline std::vector<std::string> SampleRemarks() {
+  return {"Zawody w \xB3" "adnej pogodzie, du\xBF" "o stacji z powiat\xF3w nadmorskich.",
+          "Sprz\xEAt: 100 W, antena dipol; \xA3\xF3" "d\xBC, \x8C" "l\xB9sk."};
+}
+
+}  // namespace kestavola::bench

@@ -1,0 +1,34 @@
+// The ADIF 2.0 export: one record per QSO line, read from the line's fixed
+// columns and from the station data the export window gathers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestavola {
+
+// Gathered from the windows when the export runs; the same for every record.
+// Texts are Windows-1250 bytes.
+struct AdifExportSettings {
+  bool vhf = false;              // IsVhfCategory of the log's category
+  std::string sentRegion;        // HF: written as STX
+  std::string sentLocator;       // VHF: written after the sent serial number in STX
+  bool frequency = false;        // records carry a FREQ field
+  std::string comment;           // left out when empty
+  std::string operatorCall;      // left out when empty
+};
+
+// The record for one log line, without its line end; nothing when the line
+// does not begin exactly "QSO:". Every field's length is the number of bytes
+// written after it, so even a short loaded line gives a record readers parse.
+std::optional<std::string> BuildAdifRecord(const std::string& line, const AdifExportSettings& settings);
+
+// The three lines before the records.
+const std::vector<std::string>& AdifHeaderLines();
+
+// The whole file: the header lines, then a record for every QSO line, each
+// line ended by CR LF.
+std::string BuildAdifFile(const std::vector<std::string>& logLines, const AdifExportSettings& settings);
+
+}  // namespace kestavola
