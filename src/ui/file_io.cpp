@@ -29,6 +29,9 @@ void WriteFileAtomically(const QString& path, const std::string& bytes) {
   if (!file.open(QIODevice::WriteOnly)) Fail(file);
   if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
     Fail(file);
+  // commit() does not notice a failure of its own final flush and would put a
+  // cut file in place of the old one, so the bytes are flushed here first.
+  if (!file.flush()) Fail(file);
   if (!file.commit()) Fail(file);
 }
 

@@ -1,0 +1,67 @@
+// Arbitrary bytes as a Cabrillo file: the line splitting, the line tests and
+// the reading of the last contact must neither crash nor lose what they read.
+// Whatever a file gives, saving it and reading it back gives the same again.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "log/cabrillo.h"
+#include "log/text.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+std::string Or(const std::optional<std::string>& value) { return value.value_or(std::string()); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace kestavola;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  for (const std::string& line : SplitFileLines(bytes)) {
+    Check(line.find_first_of(std::string_view("\r\n\x1A", 3)) == std::string::npos);
+    const CabrilloLineReading reading = ReadCabrilloLine(line);
+    Check(!(reading.contact && reading.tag != CabrilloTag::None));
+    Check(reading.value == Trim(reading.value));
+  }
+
+  const LoadedCabrillo log = ReadCabrilloLog(bytes);
+  for (const std::string& contact : log.contacts) {
+    Check(IsQsoLine(contact));
+    for (bool vhf : {false, true}) {
+      try {
+        const ContactContinuation c = ContinueFrom(contact, vhf);
+        Check(c.bandIndex >= -1 && c.bandIndex <= 1);
+        Check(c.nextSerial.has_value() == vhf);
+      } catch (const ConversionError&) {
+      }
+    }
+  }
+
+  CabrilloHeader header;
+  header.callSign = Or(log.callSign);
+  header.locator = Or(log.locator);
+  header.category = Or(log.category);
+  header.province = Or(log.province);
+  header.claimedScore = Or(log.claimedScore);
+  header.name = Or(log.name);
+  header.email = Or(log.email);
+  for (std::size_t i = 0; i < 3; ++i) header.address[i] = Or(log.address[i]);
+  header.remarks = SplitRemarks(JoinRemarks(log.remarks));
+  Check(header.remarks == log.remarks);
+
+  const LoadedCabrillo again = ReadCabrilloLog(BuildCabrilloFile(header, log.contacts));
+  Check(again.callSign == header.callSign && again.locator == header.locator);
+  Check(again.category == header.category && again.province == header.province);
+  Check(again.claimedScore == header.claimedScore && again.name == header.name);
+  Check(again.email == header.email);
+  for (std::size_t i = 0; i < 3; ++i) Check(again.address[i] == header.address[i]);
+  Check(again.remarks == log.remarks);
+  Check(again.contacts == log.contacts);
+  return 0;
+}

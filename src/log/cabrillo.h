@@ -1,0 +1,107 @@
+// The Cabrillo log file: the lines the save writes, and the reading of a file
+// back into a header, remarks and contact lines. All texts are Windows-1250
+// bytes.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestavola {
+
+// The values of the header lines, taken as they stand.
+struct CabrilloHeader {
+  std::string callSign;
+  std::string locator;
+  std::string category;
+  std::string province;
+  std::string claimedScore;
+  std::string name;
+  std::string email;
+  std::array<std::string, 3> address;
+  std::vector<std::string> remarks;
+};
+
+// The last remark line, naming the program; written on every save.
+inline constexpr std::string_view kCreditRemark = "Plik utworzony programem \"Kestavola\"";
+
+// The lines of the file, in order, without line ends.
+std::vector<std::string> BuildCabrilloLines(const CabrilloHeader& header,
+                                            const std::vector<std::string>& qsoLines);
+// The whole file: every line followed by CR LF.
+std::string BuildCabrilloFile(const CabrilloHeader& header, const std::vector<std::string>& qsoLines);
+
+// The remark lines of a memo text: split at every line break (CR LF, CR or
+// LF); a last empty line (the text ends in a line break) does not count.
+std::vector<std::string> SplitRemarks(const std::string& memoText);
+// The memo text whose SplitRemarks gives the lines back, with LF breaks.
+std::string JoinRemarks(const std::vector<std::string>& remarks);
+
+// The lines of a file's bytes: a line ends at CR LF, a lone CR or a lone LF;
+// a Ctrl+Z (code 26) ends the file. A last line without a line end counts
+// when it is not empty.
+std::vector<std::string> SplitFileLines(std::string_view bytes);
+
+enum class CabrilloTag {
+  None,
+  CallSign,
+  Category,
+  Province,
+  Locator,
+  ClaimedScore,
+  Name,
+  Address,
+  Email,
+  Soapbox,
+};
+
+// What one file line means to the loader.
+struct CabrilloLineReading {
+  CabrilloTag tag = CabrilloTag::None;
+  std::string value;     // the tag's value, trimmed
+  bool contact = false;  // a QSO line, to be taken as it is
+};
+
+// A line is tested against the tags, in their order, only in its tag part:
+// the line up to and including its first colon, or the whole line when it has
+// none. The first tag found decides; its value is the text after that colon
+// (the whole line without a colon), trimmed. A line that matched no tag and
+// begins with "QSO:" is a contact.
+CabrilloLineReading ReadCabrilloLine(const std::string& line);
+
+// A whole file as the loader takes it. Fields without a line stay empty
+// (std::nullopt) so that the windows keep what they had.
+struct LoadedCabrillo {
+  std::optional<std::string> callSign;
+  std::optional<std::string> category;  // the last "CATEGORY:" line's value
+  std::optional<std::string> province;
+  std::optional<std::string> locator;
+  std::optional<std::string> claimedScore;
+  std::optional<std::string> name;
+  std::optional<std::string> email;
+  // The first and second address lines, then the last of the later ones.
+  std::array<std::optional<std::string>, 3> address;
+  // The "SOAPBOX:" values, the program's own credit line left out.
+  std::vector<std::string> remarks;
+  std::vector<std::string> contacts;
+};
+
+LoadedCabrillo ReadCabrilloLog(std::string_view bytes);
+
+// What the entry fields continue with after a load, read from the last contact.
+struct ContactContinuation {
+  int bandIndex = -1;  // 0 for 80 m, 1 for 40 m, -1 to leave the band alone
+  int modeIndex = 0;   // 0 for "PH", 1 for any other mode
+  std::string date;
+  std::string time;  // hh:mm
+  int minute = 0;
+  std::optional<int> nextSerial;  // VHF only: the last sent serial plus one
+};
+
+// Throws ConversionError when the minutes, or on VHF the sent serial number,
+// are not a whole number.
+ContactContinuation ContinueFrom(const std::string& lastContact, bool vhf);
+
+}  // namespace kestavola

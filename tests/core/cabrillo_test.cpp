@@ -1,0 +1,275 @@
+#include "log/cabrillo.h"
+
+#include <gtest/gtest.h>
+
+#include "log/text.h"
+
+namespace kestavola {
+namespace {
+
+const std::string kHfQso1 =
+    "QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ Q2BBB         57     DE ";
+const std::string kHfQso2 =
+    "QSO:  7000 CW 2024-05-12 0437 Q1AAA         599   XYZ Q3CCC         579   FGH ";
+
+// The example log: an HF log in "Grupa I" with one remark and two contacts.
+// Polish letters as Windows-1250 bytes: \xEA is "ę", \xB3 is "ł".
+CabrilloHeader ExampleHeader() {
+  CabrilloHeader h;
+  h.callSign = "Q1AAA";
+  h.category = "Grupa I";
+  h.province = "XYZ";
+  h.claimedScore = "0";
+  h.name = "Imi\xEA Nazwisko";
+  h.address = {"ul. Przyk\xB3" "adowa 1", "00-000 Miasto", ""};
+  h.remarks = {"73"};
+  return h;
+}
+
+TEST(CabrilloFile, ExampleLogByteForByte) {
+  const std::string expected =
+      "START-OF-LOG: 2.0\r\n"
+      "CONTEST : KESTAVOLA\r\n"
+      "CALLSIGN: Q1AAA\r\n"
+      "LOCATOR : \r\n"
+      "CATEGORY: Grupa I\r\n"
+      "PROVINCE: XYZ\r\n"
+      "CLAIMED-SCORE: 0\r\n"
+      "NAME    : Imi\xEA Nazwisko\r\n"
+      "E-MAIL  : \r\n"
+      "ADDRESS : ul. Przyk\xB3" "adowa 1\r\n"
+      "ADDRESS : 00-000 Miasto\r\n"
+      "ADDRESS : \r\n"
+      "SOAPBOX: 73\r\n"
+      "SOAPBOX: Plik utworzony programem \"Kestavola\"\r\n"
+      "QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ Q2BBB         57     DE \r\n"
+      "QSO:  7000 CW 2024-05-12 0437 Q1AAA         599   XYZ Q3CCC         579   FGH \r\n"
+      "END-OF-LOG:\r\n";
+  EXPECT_EQ(BuildCabrilloFile(ExampleHeader(), {kHfQso1, kHfQso2}), expected);
+}
+
+TEST(CabrilloFile, EmptyLogHasAllHeaderLinesTheCreditLineAndTheEnd) {
+  const std::vector<std::string> lines = BuildCabrilloLines(CabrilloHeader{}, {});
+  const std::vector<std::string> expected = {
+      "START-OF-LOG: 2.0", "CONTEST : KESTAVOLA", "CALLSIGN: ",         "LOCATOR : ",
+      "CATEGORY: ",        "PROVINCE: ",          "CLAIMED-SCORE: ",    "NAME    : ",
+      "E-MAIL  : ",        "ADDRESS : ",          "ADDRESS : ",         "ADDRESS : ",
+      "SOAPBOX: Plik utworzony programem \"Kestavola\"", "END-OF-LOG:"};
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(lines[12].size(), 45u);
+}
+
+TEST(CabrilloFile, ValuesAreWrittenUnchanged) {
+  CabrilloHeader h;
+  h.name = "  x  ";
+  h.email = "a:b\tc";
+  h.remarks = {"", " lead", "\xB9\xEA"};
+  const std::string file = BuildCabrilloFile(h, {"QSO: odd"});
+  EXPECT_NE(file.find("NAME    :   x  \r\n"), std::string::npos);
+  EXPECT_NE(file.find("E-MAIL  : a:b\tc\r\n"), std::string::npos);
+  EXPECT_NE(file.find("\r\nSOAPBOX: \r\nSOAPBOX:  lead\r\nSOAPBOX: \xB9\xEA\r\nSOAPBOX: Plik"),
+            std::string::npos);
+  EXPECT_NE(file.find("\r\nQSO: odd\r\nEND-OF-LOG:\r\n"), std::string::npos);
+  EXPECT_EQ(file.substr(file.size() - 13), "END-OF-LOG:\r\n");
+}
+
+struct RemarksCase {
+  const char* memo;
+  std::vector<std::string> lines;
+};
+
+TEST(Remarks, SplitAtTypedBreaksWithoutATrailingEmptyLine) {
+  const RemarksCase cases[] = {
+      {"", {}},
+      {"73", {"73"}},
+      {"73\n", {"73"}},
+      {"\n", {""}},
+      {"\n73", {"", "73"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\n\n", {"a", ""}},
+      {"a\r\nb\rc", {"a", "b", "c"}},
+  };
+  for (const RemarksCase& c : cases) {
+    EXPECT_EQ(SplitRemarks(c.memo), c.lines) << c.memo;
+    // What a load puts into the memo gives the same lines at the next save.
+    EXPECT_EQ(SplitRemarks(JoinRemarks(c.lines)), c.lines) << c.memo;
+  }
+  EXPECT_EQ(JoinRemarks({"a", "", "b"}), "a\n\nb");
+  EXPECT_EQ(JoinRemarks({"a", ""}), "a\n\n");
+}
+
+struct SplitCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+TEST(FileLines, EndAtCrLfLoneCrOrLoneLfAndCtrlZEndsTheFile) {
+  const SplitCase cases[] = {
+      {"empty", "", {}},
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+      {"lone CR", "a\rb\r", {"a", "b"}},
+      {"lone LF", "a\nb\n", {"a", "b"}},
+      {"mixed", "a\r\n\rb\n\nc", {"a", "", "b", "", "c"}},
+      {"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},
+      {"no last line end", "a\r\nb", {"a", "b"}},
+      {"Ctrl+Z ends the file", std::string("a\r\nb\x1A\r\nQSO: x\r\n"), {"a", "b"}},
+      {"Ctrl+Z first", std::string("\x1A" "a\r\n"), {}},
+      {"other control characters stay", std::string("a\tb\0c\r\n", 7), {std::string("a\tb\0c", 5)}},
+  };
+  for (const SplitCase& c : cases) EXPECT_EQ(SplitFileLines(c.bytes), c.lines) << c.name;
+}
+
+struct LineCase {
+  const char* line;
+  CabrilloTag tag;
+  const char* value;
+  bool contact;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+class LineTests : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineTests, FindTheTagInTheTagPartOnly) {
+  const LineCase& c = GetParam();
+  const CabrilloLineReading r = ReadCabrilloLine(c.line);
+  EXPECT_EQ(r.tag, c.tag);
+  EXPECT_EQ(r.value, c.value);
+  EXPECT_EQ(r.contact, c.contact);
+}
+
+using T = CabrilloTag;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LineTests,
+    testing::Values(
+        // The lines the save writes.
+        LineCase{"START-OF-LOG: 2.0", T::None, "", false},
+        LineCase{"CONTEST : KESTAVOLA", T::None, "", false},
+        LineCase{"CALLSIGN: Q1AAA/P", T::CallSign, "Q1AAA/P", false},
+        LineCase{"LOCATOR : ", T::Locator, "", false},
+        LineCase{"CATEGORY: Grupa IV", T::Category, "Grupa IV", false},
+        LineCase{"PROVINCE: GD/12", T::Province, "GD/12", false},
+        LineCase{"CLAIMED-SCORE: 120", T::ClaimedScore, "120", false},
+        LineCase{"NAME    : Imi\xEA Nazwisko ", T::Name, "Imi\xEA Nazwisko", false},
+        LineCase{"E-MAIL  : a@b.pl", T::Email, "a@b.pl", false},
+        LineCase{"ADDRESS : ul. D\xB3uga 5", T::Address, "ul. D\xB3uga 5", false},
+        LineCase{"SOAPBOX: 73", T::Soapbox, "73", false},
+        LineCase{"QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ Q2BBB         57     DE ",
+                 T::None, "", true},
+        LineCase{"END-OF-LOG:", T::None, "", false},
+        // The value: after the first colon, trimmed of codes up to 32, never of Polish letters.
+        LineCase{"CALLSIGN:\t Q1AAA \x01", T::CallSign, "Q1AAA", false},
+        LineCase{"SOAPBOX: \xA5\xB9 a:b ", T::Soapbox, "\xA5\xB9 a:b", false},
+        LineCase{"SOAPBOX:   lead", T::Soapbox, "lead", false},
+        // A remark or a contact holding a tag in its text stays what it is.
+        LineCase{"SOAPBOX: E-MAIL: none", T::Soapbox, "E-MAIL: none", false},
+        LineCase{"SOAPBOX: NAME x", T::Soapbox, "NAME x", false},
+        LineCase{"SOAPBOX: QSO: 3500 PH", T::Soapbox, "QSO: 3500 PH", false},
+        LineCase{"SOAPBOX: CALLSIGN: Q9ZZZ", T::Soapbox, "CALLSIGN: Q9ZZZ", false},
+        LineCase{"QSO:  3500 PH 2024-05-12 0412 NAME          59    LOCATOR", T::None, "", true},
+        LineCase{"QSO:", T::None, "", true},
+        // The tags in their order: the first found in the tag part decides.
+        LineCase{"X-PROVINCE-NAME: y", T::Province, "y", false},
+        LineCase{"NAME-E-MAIL: z", T::Name, "z", false},
+        // Tags without their colon, blanks and case.
+        LineCase{"GRID-LOCATOR: JO94", T::Locator, "JO94", false},
+        LineCase{"NAME x", T::Name, "NAME x", false},
+        LineCase{"  LOCATOR  ", T::Locator, "LOCATOR", false},
+        LineCase{"ADDRESS: x", T::None, "", false},
+        LineCase{"EMAIL: x", T::None, "", false},
+        LineCase{"name: x", T::None, "", false},
+        LineCase{"CALLSIGN Q1AAA", T::None, "", false},
+        LineCase{"CATEGORY : x", T::None, "", false},
+        // A contact begins with "QSO:" exactly.
+        LineCase{" QSO: x", T::None, "", false},
+        LineCase{"qso: x", T::None, "", false},
+        LineCase{"QSO x", T::None, "", false},
+        LineCase{"", T::None, "", false}));
+
+TEST(ReadCabrilloLog, ReadsBackWhatTheSaveWrote) {
+  CabrilloHeader h = ExampleHeader();
+  h.locator = "JO94AA";
+  h.email = "a@b.pl";
+  h.address = {"ul. Przyk\xB3" "adowa 1", "00-000 Miasto", "Polska"};
+  h.remarks = {"", "73 i \xBF\xF3\xB3w", "", "E-MAIL: none", "QSO: not a contact"};
+  const LoadedCabrillo log = ReadCabrilloLog(BuildCabrilloFile(h, {kHfQso1, kHfQso2}));
+  EXPECT_EQ(log.callSign, "Q1AAA");
+  EXPECT_EQ(log.locator, "JO94AA");
+  EXPECT_EQ(log.category, "Grupa I");
+  EXPECT_EQ(log.province, "XYZ");
+  EXPECT_EQ(log.claimedScore, "0");
+  EXPECT_EQ(log.name, "Imi\xEA Nazwisko");
+  EXPECT_EQ(log.email, "a@b.pl");
+  EXPECT_EQ(log.address[0], h.address[0]);
+  EXPECT_EQ(log.address[1], h.address[1]);
+  EXPECT_EQ(log.address[2], h.address[2]);
+  EXPECT_EQ(log.remarks, h.remarks) << "no empty first line, no credit line";
+  EXPECT_EQ(log.contacts, (std::vector<std::string>{kHfQso1, kHfQso2}));
+}
+
+TEST(ReadCabrilloLog, FieldsWithoutALineStayUnsetAndLaterLinesWin) {
+  const LoadedCabrillo log = ReadCabrilloLog(
+      "ADDRESS : one\nADDRESS : two\nADDRESS : three\nADDRESS : four\n"
+      "CATEGORY: Grupa I\nCATEGORY: SINGLE-OP\nNAME a\nSOAPBOX:  Plik utworzony programem "
+      "\"Kestavola\" \n" + kHfQso1);
+  EXPECT_EQ(log.address[0], "one");
+  EXPECT_EQ(log.address[1], "two");
+  EXPECT_EQ(log.address[2], "four");
+  EXPECT_EQ(log.category, "SINGLE-OP");
+  EXPECT_EQ(log.name, "NAME a");
+  EXPECT_FALSE(log.callSign || log.locator || log.province || log.claimedScore || log.email);
+  EXPECT_TRUE(log.remarks.empty());
+  EXPECT_EQ(log.contacts, std::vector<std::string>{kHfQso1});
+}
+
+TEST(ReadCabrilloLog, AFileWithoutContactsGivesItsHeaderOnly) {
+  const LoadedCabrillo log = ReadCabrilloLog(BuildCabrilloFile(ExampleHeader(), {}));
+  EXPECT_EQ(log.callSign, "Q1AAA");
+  EXPECT_TRUE(log.contacts.empty());
+}
+
+TEST(ContinueFrom, TakesBandModeDateTimeAndTheNextSerial) {
+  const ContactContinuation hf = ContinueFrom(kHfQso2, false);
+  EXPECT_EQ(hf.bandIndex, 1);
+  EXPECT_EQ(hf.modeIndex, 1);
+  EXPECT_EQ(hf.date, "2024-05-12");
+  EXPECT_EQ(hf.time, "04:37");
+  EXPECT_EQ(hf.minute, 37);
+  EXPECT_FALSE(hf.nextSerial);
+  EXPECT_EQ(ContinueFrom(kHfQso1, false).bandIndex, 0);
+  EXPECT_EQ(ContinueFrom(kHfQso1, false).modeIndex, 0);
+
+  //              1         2         3         4         5         6         7         8
+  //     1234567890123456789012345678901234567890123456789012345678901234567890123456789012
+  const std::string vhf =
+      "QSO:144000 FM 2024-05-12 1705 Q1AAA         59     42 Q2BBB         579 007AB12CD ";
+  const ContactContinuation v = ContinueFrom(vhf, true);
+  EXPECT_EQ(v.bandIndex, -1) << "144000 leaves the band alone";
+  EXPECT_EQ(v.modeIndex, 1);
+  EXPECT_EQ(v.time, "17:05");
+  EXPECT_EQ(v.minute, 5);
+  EXPECT_EQ(v.nextSerial, 43);
+  std::string big = vhf;
+  big.replace(48, 5, "12345");
+  EXPECT_EQ(ContinueFrom(big, true).nextSerial, 12346) << "a five-digit serial goes on whole";
+}
+
+TEST(ContinueFrom, MinutesOrVhfSerialNotANumberFail) {
+  std::string line = kHfQso1;
+  line.replace(27, 2, "1x");
+  EXPECT_THROW(ContinueFrom(line, false), ConversionError);
+  EXPECT_THROW(ContinueFrom("QSO:", false), ConversionError);
+  // The HF exchange is no number, but only VHF reads it.
+  EXPECT_NO_THROW(ContinueFrom(kHfQso1, false));
+  try {
+    ContinueFrom(kHfQso1, true);
+    ADD_FAILURE() << "no conversion error";
+  } catch (const ConversionError& e) {
+    EXPECT_STREQ(e.what(), "'XYZ' is not a valid integer value");
+  }
+}
+
+}  // namespace
+}  // namespace kestavola
