@@ -46,11 +46,21 @@ bool IsAnsi(const QString& text) {
   return true;
 }
 
+bool IsStorable(const QString& text, bool lineBreaks) {
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    const bool control = u < 32 || u == 127;
+    if (control && !(lineBreaks && (u == '\n' || u == '\r' || u == '\t'))) return false;
+    if (!IsAnsiChar(c)) return false;
+  }
+  return true;
+}
+
 FieldValidator::FieldValidator(Platform& platform, bool upperCase, QObject* parent)
     : QValidator(parent), platform_(platform), upperCase_(upperCase) {}
 
 QValidator::State FieldValidator::validate(QString& input, int&) const {
-  if (!IsAnsi(input)) {
+  if (!IsStorable(input, false)) {
     platform_.Beep();
     return Invalid;
   }
@@ -65,6 +75,7 @@ void GuardField(QLineEdit* edit, Platform& platform, bool upperCase) {
 AnsiMemo::AnsiMemo(QWidget* parent) : QPlainTextEdit(parent) {}
 
 void AnsiMemo::keyPressEvent(QKeyEvent* event) {
+  // Enter, Backspace and the like carry control text; only what they would type matters.
   if (!IsAnsi(event->text())) {
     Refuse();
     return;
@@ -73,7 +84,7 @@ void AnsiMemo::keyPressEvent(QKeyEvent* event) {
 }
 
 void AnsiMemo::insertFromMimeData(const QMimeData* source) {
-  if (source->hasText() && !IsAnsi(source->text())) {
+  if (source->hasText() && !IsStorable(source->text(), true)) {
     Refuse();
     return;
   }

@@ -18,8 +18,12 @@ std::string ToAnsi(const QString& text);
 QString FromAnsi(const std::string& bytes);
 // True when every character of the text has a Windows-1250 byte.
 bool IsAnsi(const QString& text);
+// True when the text can stand in a log file's field: Windows-1250 and no
+// control characters, which would break or end the file's lines (a pasted
+// Ctrl+Z ends the file for the loader). Remarks may hold line breaks and tabs.
+bool IsStorable(const QString& text, bool lineBreaks);
 
-// Refuses edits that bring in characters Windows-1250 cannot hold (one beep)
+// Refuses edits that bring in characters a log file cannot hold (one beep)
 // and, for upper-case fields, turns typed letters into capitals.
 class FieldValidator : public QValidator {
  public:
