@@ -13,6 +13,8 @@ TEST(DupeIndex, SameFrequencyModeAndCallWithoutBlanksRepeat) {
   DupeIndex index;
   index.Add(kQso1);  // 80 m SSB Q2BBB
   index.Add("QSO:144000 FM 2024-05-12 1739 Q1AAA         59     42 Q3CCC         57  012KO02MD ");
+  // A call of blanks alone was logged; typing blanks still repeats nothing.
+  index.Add("QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ               57     DE ");
   const struct {
     const char* line;
     bool repeats;
