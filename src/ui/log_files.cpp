@@ -10,6 +10,7 @@
 #include "ui/ansi_text.h"
 #include "ui/file_io.h"
 #include "ui/header_window.h"
+#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
@@ -106,6 +107,7 @@ void LoadCabrilloLog(Program& program, std::string_view fileBytes) {
   form2.ComboBox1Change();
   f2.ComboBox1->setEnabled(false);
   form1.ComboBox2Change();
+  program.journal->Begin();
 }
 
 bool TForm1::Button2Click() {
@@ -117,6 +119,7 @@ bool TForm1::Button2Click() {
   // Replaced only once the new file is whole; a failure keeps the old one and the unsaved mark.
   WriteFileAtomically(*name, BuildCabrilloFile(GatherCabrilloHeader(program_), log_->Lines()));
   state_.LogUnsaved = false;
+  program_.journal->MarkSaved();
   platform_.MessageBox(this, QStringLiteral("Plik Cabrillo został zapisany!"), QStringLiteral("Informacja"),
                        MsgIcon::Information, MsgButtons::Ok);
   return true;

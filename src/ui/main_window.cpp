@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/field_events.h"
 #include "ui/header_window.h"
+#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/platform.h"
 #include "ui/program.h"
@@ -131,6 +132,7 @@ bool TForm1::AskToSaveBeforeLeaving(const QString& question) {
 void TForm1::Button5Click() {
   if (!AskToSaveBeforeLeaving(QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?")))
     return;
+  program_.journal->MarkLeft();
   platform_.Quit();
 }
 
@@ -143,6 +145,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->ignore();
   Guarded([this, event] {
     if (!FormCloseQuery()) return;
+    program_.journal->MarkLeft();
     event->accept();
     platform_.Quit();
   })();

@@ -1,7 +1,9 @@
 #include "ui/program.h"
 
 #include "ui/adif_window.h"
+#include "ui/dupe_marker.h"
 #include "ui/header_window.h"
+#include "ui/journal.h"
 #include "ui/main_window.h"
 
 namespace kestavola {
@@ -13,15 +15,21 @@ Program::Program(Platform& p) : platform(p) {
   Form2 = form2_.get();
   form3_ = std::make_unique<TForm3>(*this);
   Form3 = form3_.get();
+  journal = std::make_unique<Journal>(*this);
+  new DupeMarker(*Form1, state);  // owned by the main window
 }
 
 // The windows refer to each other; none may outlive the others' destruction.
 Program::~Program() {
+  journal.reset();
   form3_.reset();
   form2_.reset();
   form1_.reset();
 }
 
-void Program::Start() { Form1->show(); }
+void Program::Start() {
+  Form1->show();
+  journal->OfferRestore();
+}
 
 }  // namespace kestavola

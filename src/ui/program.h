@@ -11,6 +11,7 @@ class Platform;
 class TForm1;
 class TForm2;
 class TForm3;
+class Journal;
 
 struct SharedState {
   bool HeaderDone = false;
@@ -27,7 +28,8 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Shows the main window; the event loop does the rest.
+  // Shows the main window and offers the log of a run that ended without
+  // saving it; the event loop does the rest.
   void Start();
 
   Platform& platform;
@@ -35,6 +37,7 @@ class Program {
   TForm1* Form1 = nullptr;
   TForm2* Form2 = nullptr;
   TForm3* Form3 = nullptr;
+  std::unique_ptr<Journal> journal;
 
  private:
   std::unique_ptr<TForm1> form1_;

@@ -1,7 +1,11 @@
 #include "window_test.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "ui/header_window.h"
 #include "ui/main_window.h"
@@ -14,6 +18,8 @@ Application* app = nullptr;
 Application& App() { return *app; }
 
 void UiTest::SetUp() {
+  // No journal of an earlier case is offered to this one.
+  QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
   program = std::make_unique<Program>(platform);
   App().SetPlatform(&platform);
 }
@@ -59,6 +65,12 @@ void UiTest::ConfirmHeader(const std::string& category) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Application data (the recovery journal) goes to a folder of this run
+  // alone: in test mode Qt puts it under the home folder, so that becomes a
+  // throw-away one, shared with the child processes the tests start.
+  const QTemporaryDir home;
+  qputenv("HOME", QFile::encodeName(home.path()));
+  QStandardPaths::setTestModeEnabled(true);
   kestavola::Application application(argc, argv);
   kestavola::testing::app = &application;
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,75 @@
+// A real crash: a child process logs contacts through the real windows and is
+// killed with SIGKILL; the next start finds them in its journal.
+#include <QFile>
+#include <QProcess>
+#include <csignal>
+
+#include "journal_fixture.h"
+
+namespace kestavola::testing {
+namespace {
+
+// What the child logs (own call Q1AAA, region GD, on 2024-03-05): 80 m SSB,
+// a minute later with Polish letters in the exchange, 40 m CW, 40 m SSB.
+const std::vector<std::string> kChildContacts = {
+    "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q2BBB         59     DE ",
+    "QSO:  3500 PH 2024-03-05 0401 Q1AAA         59     GD Q3CCC/P       59    \xA3\xD3" "D ",
+    "QSO:  7000 CW 2024-03-05 0401 Q1AAA         599    GD Q2BBB         599    DE ",
+    "QSO:  7000 PH 2024-03-05 0401 Q1AAA         59     GD Q4DDD         59     AB ",
+};
+
+class JournalCrashTest : public JournalTest {
+ protected:
+  // Starts the child in this test's application-data folder, waits until it
+  // has logged everything and kills it. Returns the lines its list held.
+  std::vector<std::string> RunAndKill() {
+    QProcess child;
+    child.setProgram(QStringLiteral(KESTAVOLA_CRASH_DRIVER));
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    if (!child.waitForStarted(10000)) {
+      ADD_FAILURE() << "the child did not start";
+      return {};
+    }
+    QByteArray out;
+    while (!out.contains("READY\n") && child.waitForReadyRead(30000)) out += child.readAllStandardOutput();
+    EXPECT_TRUE(out.endsWith("READY\n")) << out.toStdString();
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    EXPECT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    std::vector<std::string> lines;
+    for (const QByteArray& line : out.split('\n'))
+      if (line.startsWith("QSO:")) lines.emplace_back(line.constData(), static_cast<std::size_t>(line.size()));
+    return lines;
+  }
+};
+
+TEST_F(JournalCrashTest, YesBringsBackEveryContactOfTheKilledRunByteForByte) {
+  EXPECT_EQ(RunAndKill(), kChildContacts);
+  platform.boxAnswers = {MsgResult::Yes};
+  StartProgram();
+  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(4)});
+  EXPECT_EQ(Log().Lines(), kChildContacts);
+  EXPECT_TRUE(program->state.LogUnsaved);
+  EXPECT_EQ(program->state.Category, "Grupa I");
+  EXPECT_EQ(Header("Edit2")->text(), "Józef Bąk");
+  EXPECT_EQ(Header("Edit4")->text(), "ul. Długa 5");
+  EXPECT_EQ(Main("Edit1")->text(), "Q1AAA");
+}
+
+TEST_F(JournalCrashTest, NoStartsEmptyAndKeepsTheKilledRunsJournal) {
+  EXPECT_EQ(RunAndKill(), kChildContacts);
+  const std::string journal = Journal();
+  platform.boxAnswers = {MsgResult::No};
+  StartProgram();
+  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(4)});
+  EXPECT_EQ(Log().Count(), 0u);
+  EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
+  EXPECT_EQ(ReadBytes(BackupPath()), journal);
+  EXPECT_FALSE(QFile::exists(JournalPath()));
+  EXPECT_EQ(ReadCabrilloLog(journal).contacts, kChildContacts) << "the backup holds the whole log";
+}
+
+}  // namespace
+}  // namespace kestavola::testing

@@ -1,0 +1,263 @@
+// The recovery journal: what it holds while the operator works, when it is
+// clean, and the restore at the next start.
+#include <QFile>
+#include <QPushButton>
+
+#include "log/journal_text.h"
+#include "journal_fixture.h"
+#include "ui/journal.h"
+
+namespace kestavola::testing {
+namespace {
+
+// A journal as a run left it after two contacts, before any save.
+const std::string kJournalHeader =
+    "START-OF-LOG: 2.0\r\n"
+    "CONTEST : KESTAVOLA\r\n"
+    "CALLSIGN: Q1AAA/P\r\n"
+    "LOCATOR : \r\n"
+    "CATEGORY: Grupa I\r\n"
+    "PROVINCE: GD\r\n"
+    "CLAIMED-SCORE: 0\r\n"
+    "NAME    : J\xF3zef B\xB9k\r\n"
+    "E-MAIL  : \r\n"
+    "ADDRESS : ul. D\xB3uga 5\r\n"
+    "ADDRESS : \r\n"
+    "ADDRESS : \r\n"
+    "SOAPBOX: 73\r\n"
+    "SOAPBOX: Plik utworzony programem \"Kestavola\"\r\n";
+const std::string kDirtyJournal = kJournalHeader + kHfQso1 + "\r\n" + kHfQso2 + "\r\n";
+
+const QString kKoniecQuestion = "Plik Cabrillo nie został zapisany!\nZapisać?";
+
+TEST_F(JournalTest, HoldsTheHeaderThenEachContactAsAddedAndAfterASaveTheSavedFile) {
+  StartProgram();
+  ConfirmThroughHeader(0, "Q1AAA", {"73"});
+  const std::string header = Journal();
+  EXPECT_TRUE(header.ends_with("SOAPBOX: 73\r\nSOAPBOX: Plik utworzony programem \"Kestavola\"\r\n"));
+  Contact("q2bbb", "de");
+  const std::string one = Journal();
+  Contact("q3ccc", "fgh");
+  const std::string two = Journal();
+
+  EXPECT_EQ(one, header + "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q2BBB         59     DE \r\n");
+  EXPECT_EQ(two, one + "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q3CCC         59    FGH \r\n");
+  EXPECT_EQ(two, DirtyJournalOfTheWindows());
+
+  platform.dialogAnswers.push_back(Path("log.cbr"));
+  ClickSave();
+  EXPECT_EQ(Journal(), ReadBytes(Path("log.cbr"))) << "clean, it is the saved file itself";
+
+  // The next contact takes the end line off again.
+  Contact("q4ddd", "ab");
+  EXPECT_EQ(Journal(), two + Log().Line(2) + "\r\n");
+}
+
+enum class Leave { Not, Koniec, CloseBox };
+
+struct LeavingCase {
+  const char* name;
+  bool saveFirst;
+  Leave leave;
+  std::vector<MsgResult> answers;
+  std::vector<std::optional<QString>> dialogs;  // file names in the test's folder
+  bool dirty;
+};
+
+void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
+
+class LeavingJournalTest : public JournalTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingJournalTest, OnlyARunThatEndedWithTheLogUnsavedIsOfferedAgain) {
+  const LeavingCase& c = GetParam();
+  StartProgram();
+  ConfirmThroughHeader(1, "Q1AAA", {});
+  Contact("q2bbb", "de");
+  Contact("q3ccc", "fgh");
+  if (c.saveFirst) {
+    platform.dialogAnswers.push_back(Path("log.cbr"));
+    ClickSave();
+  }
+  platform.boxAnswers.assign(c.answers.begin(), c.answers.end());
+  for (const std::optional<QString>& name : c.dialogs)
+    platform.dialogAnswers.push_back(name ? std::optional<QString>(Path(*name)) : std::nullopt);
+  if (c.leave == Leave::CloseBox) program->Form1->close();
+  if (c.leave == Leave::Koniec) Click(Find<QPushButton>(program->Form1, "Button5"));
+
+  const std::string journal = Journal();
+  EXPECT_EQ(IsJournalClean(journal), !c.dirty);
+  EXPECT_EQ(ReadJournal(journal).contacts, 2u) << "a clean journal still holds the log";
+
+  Crash();
+  if (c.dirty) platform.boxAnswers = {MsgResult::No};
+  StartAgain();
+  EXPECT_EQ(platform.BoxTexts(), c.dirty ? std::vector<QString>{RestoreQuestion(2)} : std::vector<QString>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeavingJournalTest,
+    ::testing::Values(
+        LeavingCase{"SavedThenKoniec", true, Leave::Koniec, {}, {}, false},
+        LeavingCase{"KoniecNo", false, Leave::Koniec, {MsgResult::No}, {}, false},
+        LeavingCase{"CloseNo", false, Leave::CloseBox, {MsgResult::No}, {}, false},
+        LeavingCase{"KoniecYesSaved", false, Leave::Koniec, {MsgResult::Yes}, {"end.cbr"}, false},
+        LeavingCase{"KoniecYesThenCancel", false, Leave::Koniec, {MsgResult::Yes}, {std::nullopt}, true},
+        LeavingCase{"CloseYesThenCancel", false, Leave::CloseBox, {MsgResult::Yes}, {std::nullopt}, true},
+        LeavingCase{"SavedThenCrashed", true, Leave::Not, {}, {}, false},
+        LeavingCase{"NeverLeft", false, Leave::Not, {}, {}, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(JournalTest, YesRestoresTheLogAsALoadWouldAndLeavesItUnsaved) {
+  StartProgram();
+  ConfirmThroughHeader(3, "Q1AAA", {"73 i żółw"});  // Grupa IV, on VHF
+  Contact("q2bbb", "007 ab12cd");
+  Contact("q3ccc", "012ko02md");
+  const std::vector<std::string> lines = Log().Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  Crash();
+
+  platform.boxAnswers = {MsgResult::Yes};
+  StartAgain();
+  ASSERT_EQ(platform.boxes.size(), 1u);
+  const AskedBox& box = platform.boxes[0];
+  EXPECT_EQ(box.text, RestoreQuestion(2));
+  EXPECT_EQ(box.title, "Uwaga");
+  EXPECT_EQ(box.icon, MsgIcon::Question);
+  EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+
+  EXPECT_EQ(Log().Lines(), lines);
+  const SharedState& state = program->state;
+  EXPECT_TRUE(state.HeaderDone);
+  EXPECT_TRUE(state.LogUnsaved);
+  EXPECT_EQ(state.Category, "Grupa IV");
+  EXPECT_EQ(Header("Edit2")->text(), "Józef Bąk");
+  EXPECT_EQ(Header("Edit10")->text(), "JO94AA");
+  EXPECT_EQ(Memo()->toPlainText(), "73 i żółw");
+  EXPECT_EQ(Main("Edit8")->text(), "3") << "the serial number goes on";
+  EXPECT_TRUE(Main("Edit1")->isReadOnly());
+  EXPECT_EQ(Journal(), DirtyJournalOfTheWindows()) << "the restored log is journalled again";
+
+  Contact("q4ddd", "003jo94aa");
+  EXPECT_EQ(Journal(), DirtyJournalOfTheWindows());
+  platform.boxAnswers = {MsgResult::No};
+  Click(Find<QPushButton>(program->Form1, "Button5"));
+  EXPECT_EQ(platform.BoxTexts(), (std::vector<QString>{RestoreQuestion(2), kKoniecQuestion}));
+}
+
+TEST_F(JournalTest, ALastLineWithoutItsLineEndIsNotRestored) {
+  const std::string kQso3 = "QSO:  7000 CW 2024-05-13 0514 Q1AAA/P       599    GD Q4DDD         599    AB ";
+  for (const std::string& cut : {kQso3.substr(0, 20), kQso3 + "\r", std::string("\0\0\0\0", 4)}) {
+    SCOPED_TRACE(::testing::PrintToString(cut));
+    Crash();
+    WriteJournal(kDirtyJournal + cut);
+    platform.boxAnswers = {MsgResult::Yes};
+    StartAgain();
+    EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(2)});
+    EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHfQso1, kHfQso2}));
+    EXPECT_EQ(Journal(), kDirtyJournal) << "journalled anew without the cut line";
+  }
+}
+
+TEST_F(JournalTest, NoStartsEmptyAndKeepsTheJournalAsTheOneBackup) {
+  WriteJournal(kDirtyJournal);
+  WriteBytes(BackupPath(), "an older backup");
+  platform.boxAnswers = {MsgResult::No};
+  StartProgram();
+  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(2)});
+  EXPECT_EQ(Log().Count(), 0u);
+  EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
+  EXPECT_EQ(ReadBytes(BackupPath()), kDirtyJournal);
+  EXPECT_FALSE(QFile::exists(JournalPath()));
+
+  ConfirmThroughHeader(0, "Q1AAA", {});
+  Contact("q2bbb", "de");
+  Crash();
+  platform.boxAnswers = {MsgResult::No};
+  StartAgain();
+  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(1)}) << "the new run's journal only";
+}
+
+struct DamagedCase {
+  const char* name;
+  std::string bytes;
+  bool folder = false;  // a folder stands where the journal should be
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedJournalTest : public JournalTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedJournalTest, NeverStopsTheStartNorChangesWhatTheOperatorSees) {
+  const DamagedCase& c = GetParam();
+  if (c.folder)
+    ASSERT_TRUE(QDir().mkpath(JournalPath() + "/x"));
+  else
+    WriteJournal(c.bytes);
+  StartProgram();
+  EXPECT_TRUE(program->Form1->isVisible());
+  EXPECT_EQ(Log().Count(), 0u);
+  EXPECT_FALSE(program->state.HeaderDone);
+
+  ConfirmThroughHeader(0, "Q1AAA", {});
+  Contact("q2bbb", "de");
+  EXPECT_EQ(Log().Count(), 1u);
+  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{}) << "nothing asked, nothing reported";
+  if (!c.folder) {
+    EXPECT_EQ(Journal(), DirtyJournalOfTheWindows());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, DamagedJournalTest,
+    ::testing::Values(DamagedCase{"Empty", ""},
+                      DamagedCase{"Binary", std::string("\0\x1A\xFF\r\nQSO\0:\x1A", 11)},
+                      DamagedCase{"HeaderOnly", kJournalHeader},
+                      DamagedCase{"LinesEndInLfOnly", "START-OF-LOG: 2.0\n" + kHfQso1 + "\n" + kHfQso2 + "\n"},
+                      DamagedCase{"Clean", kDirtyJournal + "END-OF-LOG:\r\n"},
+                      DamagedCase{"AFolder", "", true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(JournalTest, ALastContactTheLoadCannotReadIsReportedAndKeptAsBackup) {
+  const std::string journal = kJournalHeader + kHfQso1 + "\r\n" +
+                              "QSO:  3500 PH 2024-05-13 05x2 Q1AAA/P       59     GD Q2BBB         57     DE \r\n";
+  WriteJournal(journal);
+  platform.boxAnswers = {MsgResult::Yes};
+  StartProgram();
+  EXPECT_EQ(platform.BoxTexts(), (std::vector<QString>{RestoreQuestion(2), "'x2' is not a valid integer value"}));
+  EXPECT_EQ(platform.boxes.back().title, "Kestavola");
+  EXPECT_EQ(Log().Count(), 0u);
+  EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
+  EXPECT_EQ(ReadBytes(BackupPath()), journal);
+}
+
+TEST_F(JournalTest, AJournalLostDuringTheRunIsWrittenWholeAtTheNextAdd) {
+  StartProgram();
+  ConfirmThroughHeader(0, "Q1AAA", {});
+  Contact("q2bbb", "de");
+  ASSERT_TRUE(QFile::remove(JournalPath()));
+  Contact("q3ccc", "fgh");
+  EXPECT_EQ(Journal(), DirtyJournalOfTheWindows());
+  EXPECT_EQ(ReadJournal(Journal()).contacts, 2u);
+}
+
+TEST_F(JournalTest, ASecondProgramRunningAtTheSameTimeLeavesTheFirstOnesJournalAlone) {
+  StartProgram();
+  ConfirmThroughHeader(0, "Q1AAA", {});
+  Contact("q2bbb", "de");
+  const std::string first = Journal();
+
+  std::unique_ptr<Program> firstProgram = std::move(program);
+  program = std::make_unique<Program>(platform);
+  StartProgram();
+  ConfirmThroughHeader(1, "Q9ZZZ", {});
+  Contact("q5eee", "ab");
+  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{}) << "the first program's log is not offered";
+  EXPECT_EQ(Journal(), first);
+
+  program = std::move(firstProgram);
+  Contact("q3ccc", "fgh");
+  EXPECT_EQ(Journal(), DirtyJournalOfTheWindows());
+}
+
+}  // namespace
+}  // namespace kestavola::testing
