@@ -6,6 +6,7 @@
 #include "log/file_name.h"
 #include "log/qso_line.h"
 #include "ui/ansi_text.h"
+#include "ui/application.h"
 #include "ui/file_io.h"
 #include "ui/guard.h"
 #include "ui/header_window.h"
@@ -40,9 +41,7 @@ void TForm3::ShowOverMainWindow() {
     setGeometry(inner);
     placed_ = true;
   }
-  show();
-  raise();
-  activateWindow();
+  ShowWindow(this);
 }
 
 void TForm3::Button1Click() {
@@ -65,9 +64,7 @@ void TForm3::Button1Click() {
 
 void TForm3::ShowMainWindow() {
   TForm1& form1 = *program_.Form1;
-  form1.show();
-  form1.raise();
-  form1.activateWindow();
+  ShowWindow(&form1);
 }
 
 void TForm3::Button2Click() {

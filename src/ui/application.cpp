@@ -86,6 +86,12 @@ void Application::ReportError(const std::exception& error) {
                           MsgButtons::Ok);
 }
 
+void ShowWindow(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 void ApplyHintTiming(QWidget* window) {
   for (QWidget* child : window->findChildren<QWidget*>())
     if (!child->toolTip().isEmpty()) child->setToolTipDuration(kHintShownMs);

@@ -30,6 +30,9 @@ class Application : public QApplication {
   std::exception_ptr pending_;
 };
 
+// Shows a window: visible, in front, and the active window.
+void ShowWindow(QWidget* window);
+
 // Hint timing for every control of a window that has a hint.
 void ApplyHintTiming(QWidget* window);
 

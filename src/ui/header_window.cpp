@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <array>
 
+#include "log/qso_line.h"
 #include "log/text.h"
 #include "ui/ansi_text.h"
 #include "ui/application.h"
@@ -46,6 +47,14 @@ const CategoryEntry* EntryAt(int index) {
 }
 
 }  // namespace
+
+int CategoryEntryFor(const std::string& category) {
+  for (std::size_t i = 0; i < kCategories.size(); ++i)
+    if (category == kCategories[i].category) return static_cast<int>(i);
+  constexpr int kVhfGroup = 3;
+  constexpr int kFirstHfGroup = 0;
+  return IsVhfCategory(category) ? kVhfGroup : kFirstHfGroup;
+}
 
 TForm2::TForm2(Program& program) : ui(std::make_unique<Ui::TForm2>()), program_(program) {
   ui->setupUi(this);
@@ -176,9 +185,7 @@ void TForm2::Button1Click() { hide(); }
 
 bool TForm2::FormCloseQuery() {
   TForm1& form1 = *program_.Form1;
-  form1.show();
-  form1.raise();
-  form1.activateWindow();
+  ShowWindow(&form1);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
 
 class QLineEdit;
 
@@ -14,6 +15,10 @@ class TForm2;
 namespace kestavola {
 
 class Program;
+
+// The category list entry a log's category text selects: the entry that gives
+// this very text, else the VHF group for a VHF category, else the first HF group.
+int CategoryEntryFor(const std::string& category);
 
 class TForm2 : public QWidget {
   Q_OBJECT

@@ -22,12 +22,6 @@ namespace kestavola {
 
 namespace {
 
-// The Category texts, in the order of the header window's category list.
-constexpr std::string_view kCategoryTexts[] = {"Grupa I",  "Grupa II",     "Grupa III",
-                                               "Grupa IV", "KF - CHECKLOG", "UKF - CHECKLOG"};
-constexpr int kFirstHfEntry = 0;
-constexpr int kVhfGroupEntry = 3;
-
 void SetIfRead(QLineEdit* edit, const std::optional<std::string>& value) {
   if (value) edit->setText(FromAnsi(*value));
 }
@@ -49,12 +43,6 @@ CabrilloHeader GatherCabrilloHeader(Program& program) {
   // The lines as typed, not as the memo wraps them on screen.
   h.remarks = SplitRemarks(ToAnsi(f2.Memo1->toPlainText()));
   return h;
-}
-
-int CategoryEntryFor(const std::string& category) {
-  for (int i = 0; i < static_cast<int>(std::size(kCategoryTexts)); ++i)
-    if (category == kCategoryTexts[i]) return i;
-  return IsVhfCategory(category) ? kVhfGroupEntry : kFirstHfEntry;
 }
 
 void LoadCabrilloLog(Program& program, std::string_view fileBytes) {

@@ -14,10 +14,6 @@ class Program;
 // The header values as they stand in the windows.
 CabrilloHeader GatherCabrilloHeader(Program& program);
 
-// The category list entry a file's "CATEGORY:" value selects: the entry that
-// gives this very text, else the VHF or the first HF group.
-int CategoryEntryFor(const std::string& category);
-
 // Puts a file's log into the windows and ends in the confirmed state.
 // Everything that can fail is read first: a last contact whose minutes or
 // VHF serial number are not a number throws ConversionError and changes nothing.

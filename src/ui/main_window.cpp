@@ -99,9 +99,7 @@ void TForm1::FormCreate() {
 
 void TForm1::Button1Click() {
   TForm2& form2 = *program_.Form2;
-  form2.show();
-  form2.raise();
-  form2.activateWindow();
+  ShowWindow(&form2);
   form2.ui->Edit1->setFocus();
 }
 
@@ -109,9 +107,7 @@ void TForm1::Edit1Exit() {
   if (state_.HeaderDone || ui->Edit1->text().isEmpty()) return;
   TForm2& form2 = *program_.Form2;
   form2.ui->Edit1->setText(ui->Edit1->text());
-  form2.show();
-  form2.raise();
-  form2.activateWindow();
+  ShowWindow(&form2);
 }
 
 void TForm1::Button3Click() {
