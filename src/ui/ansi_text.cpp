@@ -1,6 +1,7 @@
 #include "ui/ansi_text.h"
 
 #include <QLineEdit>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -46,6 +47,13 @@ bool IsAnsi(const QString& text) {
   return true;
 }
 
+QString FieldText(const std::string& bytes) {
+  QString text = FromAnsi(bytes);
+  for (QChar& c : text)
+    if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char(' ');
+  return text;
+}
+
 bool IsStorable(const QString& text, bool lineBreaks) {
   for (QChar c : text) {
     const char16_t u = c.unicode();
@@ -81,6 +89,17 @@ void AnsiMemo::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void AnsiMemo::inputMethodEvent(QInputMethodEvent* event) {
+  // Composed characters (dead keys, input methods) arrive here, not as key presses.
+  if (!IsStorable(event->commitString(), true)) {
+    Refuse();
+    QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
+    QPlainTextEdit::inputMethodEvent(&withoutCommit);
+    return;
+  }
+  QPlainTextEdit::inputMethodEvent(event);
 }
 
 void AnsiMemo::insertFromMimeData(const QMimeData* source) {

@@ -16,6 +16,9 @@ class Platform;
 
 std::string ToAnsi(const QString& text);
 QString FromAnsi(const std::string& bytes);
+// A value from a file for a one-line field, which holds no control
+// characters: each becomes a blank.
+QString FieldText(const std::string& bytes);
 // True when every character of the text has a Windows-1250 byte.
 bool IsAnsi(const QString& text);
 // True when the text can stand in a log file's field: Windows-1250 and no
@@ -46,6 +49,7 @@ class AnsiMemo : public QPlainTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
 
  private:

@@ -22,8 +22,10 @@ namespace kestavola {
 
 namespace {
 
+// One-line fields hold no control characters, so a tab inside a value read
+// from a file becomes a blank rather than a text the field refuses.
 void SetIfRead(QLineEdit* edit, const std::optional<std::string>& value) {
-  if (value) edit->setText(FromAnsi(*value));
+  if (value) edit->setText(FieldText(*value));
 }
 
 }  // namespace
@@ -59,8 +61,8 @@ void LoadCabrilloLog(Program& program, std::string_view fileBytes) {
 
   f2.Memo1->setPlainText(FromAnsi(JoinRemarks(log.remarks)));
   if (log.callSign) {
-    f2.Edit1->setText(FromAnsi(*log.callSign));
-    f1.Edit1->setText(FromAnsi(*log.callSign));
+    f2.Edit1->setText(FieldText(*log.callSign));
+    f1.Edit1->setText(FieldText(*log.callSign));
   }
   if (log.category) {
     f2.ComboBox1->setCurrentIndex(CategoryEntryFor(*log.category));
@@ -83,8 +85,8 @@ void LoadCabrilloLog(Program& program, std::string_view fileBytes) {
     f1.ListBox1->setCurrentIndex(form1.Log().index(static_cast<int>(count) - 1));
     if (next->bandIndex >= 0) f1.ComboBox1->setCurrentIndex(next->bandIndex);
     f1.ComboBox2->setCurrentIndex(next->modeIndex);
-    f1.Edit2->setText(FromAnsi(next->date));
-    f1.Edit3->setText(FromAnsi(next->time));
+    f1.Edit2->setText(FieldText(next->date));
+    f1.Edit3->setText(FieldText(next->time));
     f1.UpDown1->SetPosition(next->minute);
     if (next->nextSerial) f1.Edit8->setText(QString::number(*next->nextSerial));
   }

@@ -45,8 +45,12 @@ QFileDialog::Options DialogOptions() {
 QStringList NameFilters(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-    filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = QString(parts[i + 1]).replace(';', ' ');
+    // "*.*" means every file; here it would skip names without a dot.
+    if (patterns == QLatin1String("*.*")) patterns = QStringLiteral("*");
+    filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+  }
   return filters;
 }
 

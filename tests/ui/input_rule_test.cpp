@@ -3,10 +3,13 @@
 // line break would split a header line). Refused input changes nothing and
 // beeps once.
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "ui/adif_window.h"
+#include "ui/log_files.h"
+#include "ui/qt_platform.h"
 #include "ui/header_window.h"
 #include "ui/main_window.h"
 #include "window_test.h"
@@ -75,6 +78,38 @@ TEST_F(InputRuleTest, RemarksTakeLineBreaksButNoOtherControlCharacters) {
   QTest::keyClick(memo, Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), memo) << "Tab leaves the remarks";
   EXPECT_EQ(memo->toPlainText(), "73 Łódź\nGdańsk");
+}
+
+TEST_F(InputRuleTest, RemarksRefuseComposedCharactersTheFilesCannotHold) {
+  program->Form2->show();
+  auto* memo = Find<QPlainTextEdit>(program->Form2, "Memo1");
+  FocusTo(memo);
+  for (const QString& composed : {QString("ó"), QString("ж"), QString("è")}) {
+    QInputMethodEvent event;
+    event.setCommitString(composed);
+    QApplication::sendEvent(memo, &event);
+  }
+  EXPECT_EQ(memo->toPlainText(), "ó");
+  EXPECT_EQ(platform.beeps, 2);
+}
+
+TEST_F(InputRuleTest, AFileValueWithATabStillLeavesTheFieldUnderTheRule) {
+  LoadCabrilloLog(*program, "CALLSIGN: Q1\tAAA\r\nCATEGORY: Grupa I\r\nNAME    : Jan\tKowalski\r\n");
+  auto* name = Find<QLineEdit>(program->Form2, "Edit2");
+  EXPECT_EQ(name->text(), "Jan Kowalski");
+  EXPECT_EQ(Find<QLineEdit>(program->Form1, "Edit1")->text(), "Q1 AAA");
+  program->Form2->show();
+  FocusTo(name);
+  name->end(false);
+  platform.beeps = 0;
+  Type(name, "ж");
+  EXPECT_EQ(name->text(), "Jan Kowalski");
+  EXPECT_EQ(platform.beeps, 1);
+}
+
+TEST(FileDialogFilters, EveryFileMeansEveryName) {
+  EXPECT_EQ(NameFilters("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*"),
+            (QStringList{"Pliki Cabrillo (*.cbr)", "Wszystkie pliki (*)"}));
 }
 
 }  // namespace
