@@ -1,5 +1,6 @@
 #include "log/adif.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace {
 // The columns every reader takes (positions from 1; a short line gives short
 // or empty columns).
 std::string_view Columns(std::string_view line, std::size_t pos, std::size_t n) {
-  return pos - 1 < line.size() ? line.substr(pos - 1, n) : std::string_view();
+  if (pos - 1 >= line.size()) return {};
+  return {line.data() + pos - 1, std::min(n, line.size() - (pos - 1))};
 }
 
 std::string_view Band(std::string_view line) {
@@ -47,9 +49,17 @@ class Short {
     return *this;
   }
   Short& AddWithoutFirstBlank(std::string_view text) {
-    const std::size_t blank = text.find(' ');
-    if (blank == std::string_view::npos) return Add(text);
-    return Add(text.substr(0, blank)).Add(text.substr(blank + 1));
+    std::size_t size = size_;
+    bool blankLeft = true;
+    for (char c : text) {
+      if (c == ' ' && blankLeft) {
+        blankLeft = false;
+        continue;
+      }
+      text_[size++] = c;
+    }
+    size_ = size;
+    return *this;
   }
   operator std::string_view() const { return {text_, size_}; }
 
@@ -58,9 +68,9 @@ class Short {
   std::size_t size_ = 0;
 };
 
-// Field openings and data are put side by side into a buffer through a
-// pointer the compiler can keep in a register; the length of the data is
-// counted, never assumed, so a short line gives short data.
+// Field openings and data are put side by side through a pointer the
+// compiler can keep in a register; the length of the data is counted, never
+// assumed, so a short line gives short data.
 char* Put(char* to, std::string_view text) {
   for (char c : text) *to++ = c;
   return to;
@@ -91,8 +101,9 @@ char* Field(char* to, const char (&name)[N], std::string_view data) {
   return to;
 }
 
-// Writes the records of one export straight into the file's text. What is
-// the same in every record is put together once.
+// Writes the records of one export straight into the file's text, through a
+// pointer into room made for the longest record. What is the same in every
+// record is put together once.
 class RecordWriter {
  public:
   explicit RecordWriter(const AdifExportSettings& settings) : settings_(settings) {
@@ -107,10 +118,11 @@ class RecordWriter {
     if (!IsQsoLine(text)) return false;
     const std::string_view line = text;
     const bool vhf = settings_.vhf;
-    // Room for every field read from a line: the names, their lengths and
-    // at most 14 characters of data each.
-    char fields[512];
-    char* to = fields;
+    const std::size_t start = out.size();
+    // The fields read from a line take their names, their lengths and at
+    // most 14 characters of data each: 256 characters hold them all.
+    out.resize(start + 256 + settings_.sentLocator.size() + tail_.size());
+    char* to = out.data() + start;
     to = Field(to, "QSO_DATE", Short().Add(Columns(line, 15, 4)).Add(Columns(line, 20, 2)).Add(Columns(line, 23, 2)));
     to = Field(to, "TIME_ON", Short().Add(Columns(line, 26, 4)).Add("00"));
     if (const std::string_view band = Band(line); !band.empty()) to = Field(to, "BAND", band);
@@ -129,12 +141,13 @@ class RecordWriter {
     if (vhf) {
       // The sent serial number, then the sent locator.
       const Short serial = Short().AddWithoutBlanks(Columns(line, 49, 5));
-      to = Put(Open(to, "STX", std::string_view(serial).size() + settings_.sentLocator.size()), serial);
-      out.append(fields, static_cast<std::size_t>(to - fields)).append(settings_.sentLocator).append(" ");
-    } else {
-      out.append(fields, static_cast<std::size_t>(to - fields));
+      const std::string& locator = settings_.sentLocator;
+      to = Put(Open(to, "STX", std::string_view(serial).size() + locator.size()), serial);
+      to = Copy(to, locator);
+      *to++ = ' ';
     }
-    out.append(tail_);
+    to = Copy(to, tail_);
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return true;
   }
 
@@ -143,6 +156,11 @@ class RecordWriter {
   void AddToTail(const char (&name)[N], const std::string& data) {
     char opening[64];
     tail_.append(opening, static_cast<std::size_t>(Open(opening, name, data.size()) - opening)).append(data).append(" ");
+  }
+
+  static char* Copy(char* to, const std::string& text) {
+    std::memcpy(to, text.data(), text.size());
+    return to + text.size();
   }
 
   const AdifExportSettings& settings_;
