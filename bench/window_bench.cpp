@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "bench_support.h"
 #include "sample_log.h"
@@ -162,30 +163,45 @@ void BM_StartUpCold(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpCold)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The memory one load adds to a freshly started program, from a probe
-// process: the peak while loading, what stays, and what stays per contact.
-void BM_LoadMemory(benchmark::State& state) {
-  const QString path = SampleFilePath(static_cast<std::size_t>(state.range(0)));
+// The memory a load adds to a freshly started program, from probe
+// processes: the peak while loading, what stays, and what stays per contact
+// beyond what loading an empty log keeps.
+struct ProbeResult {
   double peak = 0;
   double kept = 0;
+  double seconds = 0;
+};
+
+std::optional<ProbeResult> ProbeLoad(std::size_t contacts) {
+  QProcess probe;
+  probe.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--memory-probe"), SampleFilePath(contacts)});
+  probe.waitForFinished(60000);
+  const QList<QByteArray> figures = probe.readAllStandardOutput().trimmed().split(' ');
+  if (figures.size() != 3) return std::nullopt;
+  return ProbeResult{figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble()};
+}
+
+void BM_LoadMemory(benchmark::State& state) {
+  const auto contacts = static_cast<std::size_t>(state.range(0));
+  ProbeResult loaded;
+  ProbeResult empty;
   for (auto _ : state) {
-    QProcess probe;
-    probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory-probe"), path});
-    probe.waitForFinished(60000);
-    const QList<QByteArray> figures = probe.readAllStandardOutput().trimmed().split(' ');
-    if (figures.size() != 3) {
+    const std::optional<ProbeResult> a = ProbeLoad(contacts);
+    const std::optional<ProbeResult> b = ProbeLoad(0);
+    if (!a || !b) {
       state.SkipWithError("the probe failed");
       break;
     }
-    state.SetIterationTime(figures[2].toDouble());
-    peak = figures[0].toDouble();
-    kept = figures[1].toDouble();
+    loaded = *a;
+    empty = *b;
+    state.SetIterationTime(loaded.seconds);
   }
-  state.counters["peak_MB"] = peak / 1e6;
-  state.counters["kept_MB"] = kept / 1e6;
-  if (state.range(0) > 0) state.counters["kept_B_per_qso"] = kept / static_cast<double>(state.range(0));
+  state.counters["peak_MB"] = loaded.peak / 1e6;
+  state.counters["kept_MB"] = loaded.kept / 1e6;
+  state.counters["B_per_qso"] = (loaded.kept - empty.kept) / static_cast<double>(contacts);
 }
-BENCHMARK(BM_LoadMemory)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(
+BENCHMARK(BM_LoadMemory)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
 }  // namespace
