@@ -67,7 +67,8 @@ class LogListViewTest : public ::testing::Test {
     window.setFocus();
     // Layouts and repaints wait for timers: the plain view showing what it
     // paints marks the moment both are through.
-    QTest::qWaitFor([&] { return Shown(plain) == Painted(plain); }, 2000);
+    if (!QTest::qWaitFor([&] { return Shown(plain) == Painted(plain); }, 2000))
+      ADD_FAILURE() << "the plain view's screen never showed what it paints";
     QApplication::processEvents();
     SCOPED_TRACE(step);
     for (QScrollBar* (QAbstractScrollArea::*bar)() const :
