@@ -17,5 +17,16 @@ void BM_BuildQsoLine(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildQsoLine);
 
+void BM_BuildAdifRecord(benchmark::State& state) {
+  const std::vector<std::string> lines = SampleLines(1000);
+  const AdifExportSettings settings = SampleAdifSettings();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(BuildAdifRecord(lines[i++ % lines.size()], settings));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BuildAdifRecord);
+
 }  // namespace
 }  // namespace kestavola::bench

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "log/adif.h"
+#include "log/cabrillo.h"
 #include "log/qso_line.h"
 
 namespace kestavola::bench {
@@ -42,6 +44,35 @@ inline std::vector<std::string> SampleLines(std::size_t count) {
 inline std::vector<std::string> SampleRemarks() {
   return {"Zawody w \xB3" "adnej pogodzie, du\xBF" "o stacji z powiat\xF3w nadmorskich.",
           "Sprz\xEAt: 100 W, antena dipol; \xA3\xF3" "d\xBC, \x8C" "l\xB9sk."};
+}
+
+// A VHF category, so the load continues the serial number too.
+inline CabrilloHeader SampleHeader() {
+  CabrilloHeader h;
+  h.callSign = "Q1AAA";
+  h.locator = "JO94AA";
+  h.category = "Grupa IV";
+  h.province = "";
+  h.claimedScore = "1200";
+  h.name = "J\xF3" "zef B\xB9k";
+  h.email = "q1aaa@example.pl";
+  h.address = {"ul. D\xB3uga 5", "80-001 Gda\xF1sk", "Polska"};
+  h.remarks = SampleRemarks();
+  return h;
+}
+
+// What the export window gathers for the sample log, with its defaults.
+inline AdifExportSettings SampleAdifSettings() {
+  return {.vhf = true,
+          .sentRegion = "",
+          .sentLocator = "JO94AA",
+          .frequency = true,
+          .comment = "Kestavola 2024",
+          .operatorCall = "Q1AAA"};
+}
+
+inline std::string SampleCabrilloFile(std::size_t count) {
+  return BuildCabrilloFile(SampleHeader(), SampleLines(count));
 }
 
 }  // namespace kestavola::bench

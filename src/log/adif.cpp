@@ -1,92 +1,178 @@
 #include "log/adif.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
 #include "log/text.h"
 
 namespace kestavola {
 
 namespace {
 
-using Data = std::optional<std::string>;  // nothing: the field is left out
-
-Data Band(const std::string& line) {
-  if (Copy(line, 6, 2) == " 3") return "80M";
-  if (Copy(line, 6, 2) == " 7") return "40M";
-  if (Copy(line, 5, 2) == "14") return "2M";
-  return std::nullopt;
+// The columns every reader takes (positions from 1; a short line gives short
+// or empty columns).
+std::string_view Columns(std::string_view line, std::size_t pos, std::size_t n) {
+  if (pos - 1 >= line.size()) return {};
+  return {line.data() + pos - 1, std::min(n, line.size() - (pos - 1))};
 }
 
-// The kHz columns as MHz: "  3500" gives 3.500, "144000" gives 144.000.
-std::string Frequency(const std::string& line) {
-  const std::string mhz = Copy(line, 5, 1) == " " ? Copy(line, 7, 1) : Copy(line, 5, 3);
-  return mhz + "." + Copy(line, 8, 3);
+std::string_view Band(std::string_view line) {
+  if (Columns(line, 6, 2) == " 3") return "80M";
+  if (Columns(line, 6, 2) == " 7") return "40M";
+  if (Columns(line, 5, 2) == "14") return "2M";
+  return {};
 }
 
-Data Mode(const std::string& line) {
-  const std::string code = Copy(line, 12, 2);
+std::string_view Mode(std::string_view line) {
+  const std::string_view code = Columns(line, 12, 2);
   if (code == "PH") return "SSB";
   if (code == "CW" || code == "FM") return code;
-  return std::nullopt;
+  return {};
 }
 
-Data UnlessEmpty(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  return text;
-}
+// A few characters gathered from columns, at most as many as the widest
+// field read holds (the 14 columns of the call sign).
+class Short {
+ public:
+  Short& Add(std::string_view text) {
+    std::size_t size = size_;
+    for (char c : text) text_[size++] = c;
+    size_ = size;
+    return *this;
+  }
+  Short& AddWithoutBlanks(std::string_view text) {
+    std::size_t size = size_;
+    for (char c : text)
+      if (c != ' ') text_[size++] = c;
+    size_ = size;
+    return *this;
+  }
+  Short& AddWithoutFirstBlank(std::string_view text) {
+    std::size_t size = size_;
+    bool blankLeft = true;
+    for (char c : text) {
+      if (c == ' ' && blankLeft) {
+        blankLeft = false;
+        continue;
+      }
+      text_[size++] = c;
+    }
+    size_ = size;
+    return *this;
+  }
+  operator std::string_view() const { return {text_, size_}; }
 
-struct AdifField {
-  const char* name;
-  Data (*data)(const std::string& line, const AdifExportSettings& s);
+ private:
+  char text_[16];
+  std::size_t size_ = 0;
 };
 
-// The fields in the order every record holds them.
-const AdifField kFields[] = {
-    {"QSO_DATE",
-     [](const std::string& l, const AdifExportSettings&) -> Data {
-       return Copy(l, 15, 4) + Copy(l, 20, 2) + Copy(l, 23, 2);
-     }},
-    {"TIME_ON", [](const std::string& l, const AdifExportSettings&) -> Data { return Copy(l, 26, 4) + "00"; }},
-    {"BAND", [](const std::string& l, const AdifExportSettings&) { return Band(l); }},
-    {"FREQ",
-     [](const std::string& l, const AdifExportSettings& s) -> Data {
-       if (!s.frequency) return std::nullopt;
-       return Frequency(l);
-     }},
-    {"MODE", [](const std::string& l, const AdifExportSettings&) { return Mode(l); }},
-    {"CALL", [](const std::string& l, const AdifExportSettings&) -> Data { return RemoveBlanks(Copy(l, 55, 14)); }},
-    {"RST_RCVD",
-     [](const std::string& l, const AdifExportSettings&) -> Data { return RemoveFirstBlank(Copy(l, 69, 3)); }},
-    {"SRX",
-     [](const std::string& l, const AdifExportSettings& s) -> Data {
-       return RemoveBlanks(s.vhf ? Copy(l, 73, 3) : Copy(l, 73, 5));
-     }},
-    {"GRIDSQUARE",
-     [](const std::string& l, const AdifExportSettings& s) -> Data {
-       if (!s.vhf) return std::nullopt;
-       return Copy(l, 76, 6);
-     }},
-    {"RST_SENT",
-     [](const std::string& l, const AdifExportSettings&) -> Data { return RemoveFirstBlank(Copy(l, 45, 3)); }},
-    {"STX",
-     [](const std::string& l, const AdifExportSettings& s) -> Data {
-       if (!s.vhf) return s.sentRegion;
-       return RemoveBlanks(Copy(l, 49, 5)) + s.sentLocator;
-     }},
-    {"COMMENT", [](const std::string&, const AdifExportSettings& s) { return UnlessEmpty(s.comment); }},
-    {"OPERATOR", [](const std::string&, const AdifExportSettings& s) { return UnlessEmpty(s.operatorCall); }},
+// Field openings and data are put side by side through a pointer the
+// compiler can keep in a register; the length of the data is counted, never
+// assumed, so a short line gives short data.
+char* Put(char* to, std::string_view text) {
+  for (char c : text) *to++ = c;
+  return to;
+}
+
+template <std::size_t N>
+char* Open(char* to, const char (&name)[N], std::size_t length) {
+  *to++ = '<';
+  std::memcpy(to, name, N - 1);
+  to += N - 1;
+  *to++ = ':';
+  if (length < 10) {
+    *to++ = static_cast<char>('0' + length);
+  } else {
+    char digits[20];
+    std::size_t count = 0;
+    for (; length > 0; length /= 10) digits[count++] = static_cast<char>('0' + length % 10);
+    while (count > 0) *to++ = digits[--count];
+  }
+  *to++ = '>';
+  return to;
+}
+
+template <std::size_t N>
+char* Field(char* to, const char (&name)[N], std::string_view data) {
+  to = Put(Open(to, name, data.size()), data);
+  *to++ = ' ';
+  return to;
+}
+
+// Writes the records of one export straight into the file's text, through a
+// pointer into room made for the longest record. What is the same in every
+// record is put together once.
+class RecordWriter {
+ public:
+  explicit RecordWriter(const AdifExportSettings& settings) : settings_(settings) {
+    if (!settings.vhf) AddToTail("STX", settings.sentRegion);
+    if (!settings.comment.empty()) AddToTail("COMMENT", settings.comment);
+    if (!settings.operatorCall.empty()) AddToTail("OPERATOR", settings.operatorCall);
+    tail_ += "<EOR>";
+  }
+
+  // The fields in the order every record holds them.
+  bool Append(std::string& out, const std::string& text) const {
+    if (!IsQsoLine(text)) return false;
+    const std::string_view line = text;
+    const bool vhf = settings_.vhf;
+    const std::size_t start = out.size();
+    // The fields read from a line take their names, their lengths and at
+    // most 14 characters of data each: 256 characters hold them all.
+    out.resize(start + 256 + settings_.sentLocator.size() + tail_.size());
+    char* to = out.data() + start;
+    to = Field(to, "QSO_DATE", Short().Add(Columns(line, 15, 4)).Add(Columns(line, 20, 2)).Add(Columns(line, 23, 2)));
+    to = Field(to, "TIME_ON", Short().Add(Columns(line, 26, 4)).Add("00"));
+    if (const std::string_view band = Band(line); !band.empty()) to = Field(to, "BAND", band);
+    // The kHz columns as MHz: "  3500" gives 3.500, "144000" gives 144.000.
+    if (settings_.frequency)
+      to = Field(to, "FREQ", Short()
+                                 .Add(Columns(line, 5, 1) == " " ? Columns(line, 7, 1) : Columns(line, 5, 3))
+                                 .Add(".")
+                                 .Add(Columns(line, 8, 3)));
+    if (const std::string_view mode = Mode(line); !mode.empty()) to = Field(to, "MODE", mode);
+    to = Field(to, "CALL", Short().AddWithoutBlanks(Columns(line, 55, 14)));
+    to = Field(to, "RST_RCVD", Short().AddWithoutFirstBlank(Columns(line, 69, 3)));
+    to = Field(to, "SRX", Short().AddWithoutBlanks(Columns(line, 73, vhf ? 3 : 5)));
+    if (vhf) to = Field(to, "GRIDSQUARE", Columns(line, 76, 6));
+    to = Field(to, "RST_SENT", Short().AddWithoutFirstBlank(Columns(line, 45, 3)));
+    if (vhf) {
+      // The sent serial number, then the sent locator.
+      const Short serial = Short().AddWithoutBlanks(Columns(line, 49, 5));
+      const std::string& locator = settings_.sentLocator;
+      to = Put(Open(to, "STX", std::string_view(serial).size() + locator.size()), serial);
+      to = Copy(to, locator);
+      *to++ = ' ';
+    }
+    to = Copy(to, tail_);
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return true;
+  }
+
+ private:
+  template <std::size_t N>
+  void AddToTail(const char (&name)[N], const std::string& data) {
+    char opening[64];
+    tail_.append(opening, static_cast<std::size_t>(Open(opening, name, data.size()) - opening)).append(data).append(" ");
+  }
+
+  static char* Copy(char* to, const std::string& text) {
+    std::memcpy(to, text.data(), text.size());
+    return to + text.size();
+  }
+
+  const AdifExportSettings& settings_;
+  std::string tail_;  // STX on HF, the comment, the operator and the record's end
 };
 
 }  // namespace
 
 std::optional<std::string> BuildAdifRecord(const std::string& line, const AdifExportSettings& settings) {
-  if (!IsQsoLine(line)) return std::nullopt;
   std::string record;
-  for (const AdifField& field : kFields) {
-    const Data data = field.data(line, settings);
-    if (!data) continue;
-    // The length is counted, never assumed: a short line gives short data.
-    record += "<" + std::string(field.name) + ":" + std::to_string(data->size()) + ">" + *data + " ";
-  }
-  return record + "<EOR>";
+  if (!RecordWriter(settings).Append(record, line)) return std::nullopt;
+  return record;
 }
 
 const std::vector<std::string>& AdifHeaderLines() {
@@ -95,10 +181,16 @@ const std::vector<std::string>& AdifHeaderLines() {
 }
 
 std::string BuildAdifFile(const std::vector<std::string>& logLines, const AdifExportSettings& settings) {
+  const RecordWriter writer(settings);
+  // A record takes about twice its line and the settings' texts; one
+  // reservation spares the copies of growing a file of many megabytes.
+  const std::size_t perRecord = 2 * 84 + 100 + settings.sentLocator.size() + settings.sentRegion.size() +
+                                settings.comment.size() + settings.operatorCall.size();
   std::string file;
-  for (const std::string& line : AdifHeaderLines()) file += line + "\r\n";
+  file.reserve(64 + logLines.size() * perRecord);
+  for (const std::string& line : AdifHeaderLines()) file.append(line).append("\r\n");
   for (const std::string& line : logLines)
-    if (const auto record = BuildAdifRecord(line, settings)) file += *record + "\r\n";
+    if (writer.Append(file, line)) file += "\r\n";
   return file;
 }
 

@@ -1,11 +1,14 @@
 #include "log/cabrillo.h"
 
+#include <algorithm>
+
 #include "log/text.h"
 
 namespace kestavola {
 
-std::vector<std::string> BuildCabrilloLines(const CabrilloHeader& header,
-                                            const std::vector<std::string>& qsoLines) {
+namespace {
+
+std::vector<std::string> HeaderLines(const CabrilloHeader& header) {
   std::vector<std::string> lines = {
       "START-OF-LOG: 2.0",
       "CONTEST : KESTAVOLA",
@@ -20,42 +23,69 @@ std::vector<std::string> BuildCabrilloLines(const CabrilloHeader& header,
       "ADDRESS : " + header.address[1],
       "ADDRESS : " + header.address[2],
   };
-  lines.reserve(lines.size() + header.remarks.size() + qsoLines.size() + 2);
   for (const std::string& remark : header.remarks) lines.push_back("SOAPBOX: " + remark);
   lines.push_back("SOAPBOX: " + std::string(kCreditRemark));
-  lines.insert(lines.end(), qsoLines.begin(), qsoLines.end());
-  lines.emplace_back("END-OF-LOG:");
   return lines;
 }
 
+constexpr std::string_view kEndOfLog = "END-OF-LOG:";
+
+}  // namespace
+
+std::vector<std::string> BuildCabrilloLines(const CabrilloHeader& header,
+                                            const std::vector<std::string>& qsoLines) {
+  std::vector<std::string> lines = HeaderLines(header);
+  lines.reserve(lines.size() + qsoLines.size() + 1);
+  lines.insert(lines.end(), qsoLines.begin(), qsoLines.end());
+  lines.emplace_back(kEndOfLog);
+  return lines;
+}
+
+// Written straight from the log's lines, without a copy of each line first.
 std::string BuildCabrilloFile(const CabrilloHeader& header, const std::vector<std::string>& qsoLines) {
-  const std::vector<std::string> lines = BuildCabrilloLines(header, qsoLines);
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 2;
+  const std::vector<std::string> head = HeaderLines(header);
+  std::size_t size = kEndOfLog.size() + 2;
+  for (const std::string& line : head) size += line.size() + 2;
+  for (const std::string& line : qsoLines) size += line.size() + 2;
   std::string file;
   file.reserve(size);
-  for (const std::string& line : lines) {
-    file += line;
-    file += "\r\n";
-  }
+  for (const std::vector<std::string>* lines : {&head, &qsoLines})
+    for (const std::string& line : *lines) file.append(line).append("\r\n");
+  file.append(kEndOfLog).append("\r\n");
   return file;
 }
 
 namespace {
 
-// Splits at CR LF, lone CR and lone LF. The text after the last break is a
-// line of its own, empty when the text ends in a break.
+// Gives every line that ends at CR LF, a lone CR or a lone LF, then the text
+// after the last break, empty when the text ends in a break. Each kind of
+// break is looked for once across the text, so a long file is read in one
+// pass even when it uses only one kind.
+template <typename Take>
+void ForEachPiece(std::string_view text, Take&& take) {
+  std::size_t start = 0;
+  std::size_t cr = text.find('\r');
+  std::size_t lf = text.find('\n');
+  for (;;) {
+    if (cr < start) cr = text.find('\r', start);
+    if (lf < start) lf = text.find('\n', start);
+    const std::size_t end = std::min(cr, lf);
+    if (end == std::string_view::npos) break;
+    take(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  take(text.substr(start));
+}
+
 std::vector<std::string> SplitAtBreaks(std::string_view text) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  lines.emplace_back(text.substr(start));
+  ForEachPiece(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
+}
+
+std::string_view BeforeEndOfFile(std::string_view bytes) {
+  return bytes.substr(0, bytes.find('\x1A'));
 }
 
 }  // namespace
@@ -78,8 +108,7 @@ std::string JoinRemarks(const std::vector<std::string>& remarks) {
 }
 
 std::vector<std::string> SplitFileLines(std::string_view bytes) {
-  if (const auto end = bytes.find('\x1A'); end != std::string_view::npos) bytes = bytes.substr(0, end);
-  std::vector<std::string> lines = SplitAtBreaks(bytes);
+  std::vector<std::string> lines = SplitAtBreaks(BeforeEndOfFile(bytes));
   if (lines.back().empty()) lines.pop_back();
   return lines;
 }
@@ -107,24 +136,38 @@ constexpr TagRule kTagRules[] = {
 
 }  // namespace
 
-CabrilloLineReading ReadCabrilloLine(const std::string& line) {
+namespace {
+
+CabrilloLineReading ReadLine(std::string_view line) {
   const std::size_t colon = line.find(':');
   // Only the tag part is searched, so a remark or a contact that holds a tag
   // in its text is never taken for a header line.
-  const std::string_view tagPart =
-      colon == std::string::npos ? std::string_view(line) : std::string_view(line).substr(0, colon + 1);
+  const std::string_view tagPart = line.substr(0, colon == std::string_view::npos ? colon : colon + 1);
   for (const TagRule& rule : kTagRules) {
     if (tagPart.find(rule.text) == std::string_view::npos) continue;
-    return {rule.tag, Trim(colon == std::string::npos ? line : line.substr(colon + 1)), false};
+    return {rule.tag, Trim(std::string(colon == std::string_view::npos ? line : line.substr(colon + 1))), false};
   }
-  return {CabrilloTag::None, {}, IsQsoLine(line)};
+  return {CabrilloTag::None, {}, line.substr(0, 4) == "QSO:"};
 }
 
+}  // namespace
+
+CabrilloLineReading ReadCabrilloLine(const std::string& line) { return ReadLine(line); }
+
 LoadedCabrillo ReadCabrilloLog(std::string_view bytes) {
+  bytes = BeforeEndOfFile(bytes);
   LoadedCabrillo log;
+  // Room for the contacts of a log of QSO lines (78 or 82 characters and the
+  // line end), so the list is not moved as it grows.
+  log.contacts.reserve(bytes.size() / 80);
   std::size_t addresses = 0;
-  for (std::string& line : SplitFileLines(bytes)) {
-    CabrilloLineReading reading = ReadCabrilloLine(line);
+  ForEachPiece(bytes, [&](std::string_view line) {
+    // A line beginning "QSO:" has its first colon there and so no tag.
+    if (line.substr(0, 4) == "QSO:") {
+      log.contacts.emplace_back(line);
+      return;
+    }
+    CabrilloLineReading reading = ReadLine(line);
     std::string& value = reading.value;
     switch (reading.tag) {
       case CabrilloTag::CallSign: log.callSign = std::move(value); break;
@@ -143,10 +186,9 @@ LoadedCabrillo ReadCabrilloLog(std::string_view bytes) {
         if (value != kCreditRemark) log.remarks.push_back(std::move(value));
         break;
       case CabrilloTag::None:
-        if (reading.contact) log.contacts.push_back(std::move(line));
         break;
     }
-  }
+  });
   return log;
 }
 

@@ -80,7 +80,30 @@ void GuardField(QLineEdit* edit, Platform& platform, bool upperCase) {
   edit->setValidator(new FieldValidator(platform, upperCase, edit));
 }
 
+namespace {
+
+// Wrapping at word boundaries measures a whole word before it breaks a line,
+// so a run of a megabyte without a blank took minutes to lay out. A text
+// with a run longer than any word is wrapped anywhere, as such a run would be.
+constexpr qsizetype kLongestWord = 10000;
+
+bool HasUnbrokenRun(const QString& text) {
+  qsizetype run = 0;
+  for (QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > kLongestWord) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 AnsiMemo::AnsiMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void AnsiMemo::SetText(const QString& text) {
+  setWordWrapMode(HasUnbrokenRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setPlainText(text);
+}
 
 void AnsiMemo::keyPressEvent(QKeyEvent* event) {
   // Enter, Backspace and the like carry control text; only what they would type matters.
@@ -107,6 +130,7 @@ void AnsiMemo::insertFromMimeData(const QMimeData* source) {
     Refuse();
     return;
   }
+  if (source->hasText() && HasUnbrokenRun(source->text())) setWordWrapMode(QTextOption::WrapAnywhere);
   QPlainTextEdit::insertFromMimeData(source);
 }
 

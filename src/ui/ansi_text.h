@@ -46,6 +46,8 @@ class AnsiMemo : public QPlainTextEdit {
  public:
   explicit AnsiMemo(QWidget* parent = nullptr);
   void SetPlatform(Platform& platform) { platform_ = &platform; }
+  // The whole text at once, as a load sets it.
+  void SetText(const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

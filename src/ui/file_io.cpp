@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "log/text.h"
 #include "ui/ansi_text.h"
@@ -40,10 +41,22 @@ std::string ReadWholeFile(const QString& path) {
   if (!info.exists()) throw IoError("File not found");
   if (info.isDir()) throw IoError("File access denied");
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) Fail(file);
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) Fail(file);
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  // Unbuffered, the bytes go straight into the text instead of through a
+  // buffer and a copy of the whole file.
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) Fail(file);
+  std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), '\0');
+  std::size_t read = 0;
+  for (;;) {
+    // A file that grew since its size was taken, or that tells no size,
+    // is read on to its end.
+    if (read == bytes.size()) bytes.resize(std::max<std::size_t>(2 * bytes.size(), 64 * 1024));
+    const qint64 got = file.read(bytes.data() + read, static_cast<qint64>(bytes.size() - read));
+    if (got < 0) Fail(file);
+    if (got == 0) break;
+    read += static_cast<std::size_t>(got);
+  }
+  bytes.resize(read);
+  return bytes;
 }
 
 std::optional<QString> AskSaveName(Platform& platform, QWidget* owner, const QString& proposedName,

@@ -59,7 +59,7 @@ void LoadCabrilloLog(Program& program, std::string_view fileBytes) {
   Ui::TForm1& f1 = *form1.ui;
   Ui::TForm2& f2 = *form2.ui;
 
-  f2.Memo1->setPlainText(FromAnsi(JoinRemarks(log.remarks)));
+  f2.Memo1->SetText(FromAnsi(JoinRemarks(log.remarks)));
   if (log.callSign) {
     f2.Edit1->setText(FieldText(*log.callSign));
     f1.Edit1->setText(FieldText(*log.callSign));

@@ -8,9 +8,19 @@ int LogModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(lines_.size());
 }
 
+namespace {
+
+// Far more than a row can show; laying out a line of a megabyte (a file no
+// log ever looked like) took seconds for each paint. The log and its files
+// keep the whole line.
+constexpr std::size_t kShownCharacters = 4096;
+
+}  // namespace
+
 QVariant LogModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-  return FromAnsi(lines_[static_cast<std::size_t>(index.row())]);
+  const std::string& line = lines_[static_cast<std::size_t>(index.row())];
+  return FromAnsi(line.size() > kShownCharacters ? line.substr(0, kShownCharacters) : line);
 }
 
 void LogModel::Append(std::string line) {

@@ -1,0 +1,54 @@
+// What the benchmarks share: a throw-away folder with the sample files, the
+// raw floors a file operation is compared with, and the clock.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kestavola::bench {
+
+// A path in the benchmarks' own temporary folder.
+QString TempPath(const QString& name);
+
+// The sample Cabrillo file of that many contacts, written once per run.
+QString SampleFilePath(std::size_t contacts);
+
+// The floors: the same bytes written over the file with one buffered write,
+// the same again flushed to the disk, and a file read back whole.
+void RawWrite(const QString& path, const std::string& bytes);
+void RawWriteSynced(const QString& path, const std::string& bytes);
+std::string RawRead(const QString& path);
+
+// Resident and peak resident memory of this process, in bytes (Linux).
+struct Memory {
+  long long resident = 0;
+  long long peak = 0;
+};
+Memory ProcessMemory();
+
+template <typename F>
+double SecondsOf(F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A floor the real operation is compared with: its counters are <name>_ms
+// and x_<name> (the real time over the floor's).
+struct Floor {
+  std::string name;
+  std::function<void()> run;
+};
+
+// Times the real operation (the reported time) and its floors in turn in
+// every iteration, so all meet the same machine; tidy runs untimed after
+// them. The benchmark needs UseManualTime().
+void RunBesideFloors(benchmark::State& state, const std::function<void()>& real, const std::vector<Floor>& floors,
+                     const std::function<void()>& tidy = [] {});
+
+}  // namespace kestavola::bench
