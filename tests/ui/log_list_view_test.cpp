@@ -151,8 +151,14 @@ TEST_F(LogListViewTest, KeysClicksAndScrollingMoveTheSame) {
     std::function<void(QListView&)> act;
   };
   const auto key = [](Qt::Key k) { return [k](QListView& view) { QTest::keyClick(&view, k); }; };
+  // A click on a row shown only in part scrolls it into view a moment later
+  // (a timer of the item view's own); each view gets its moment before the
+  // next step, so a busy machine cannot let one view's timer fire mid-step.
   const auto click = [](QPoint p) {
-    return [p](QListView& view) { QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, p); };
+    return [p](QListView& view) {
+      QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, p);
+      QTest::qWait(QApplication::doubleClickInterval() + 200);
+    };
   };
   const auto scroll = [](int row, QAbstractItemView::ScrollHint hint) {
     return [row, hint](QListView& view) { view.scrollTo(view.model()->index(row, 0), hint); };
