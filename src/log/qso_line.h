@@ -1,7 +1,9 @@
 // The QSO line: one contact as one fixed-column Cabrillo line.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kestavola {
 
@@ -24,5 +26,12 @@ struct QsoFields {
 
 // Builds the line; never fails, whatever the fields hold.
 std::string BuildQsoLine(const QsoFields& f);
+
+// The fields of a line read back from its columns, such that BuildQsoLine
+// gives the very same bytes again; nothing when the line is not one the
+// builder makes from a ten-character date and an hh:mm time (a line edited
+// by hand, say). Exchanges come without their filling blanks, call signs
+// without their trailing ones; vhf follows the frequency "144000".
+std::optional<QsoFields> ReadQsoLine(std::string_view line);
 
 }  // namespace kestavola
