@@ -22,6 +22,14 @@ DupeMarker::DupeMarker(TForm1& form, const SharedState& state)
     for (int row = first; row <= last; ++row) index_.Add(log->Line(static_cast<std::size_t>(row)));
     Update();
   });
+  connect(log, &LogModel::rowsRemoved, this, [this] {
+    Rebuild();
+    Update();
+  });
+  connect(log, &LogModel::dataChanged, this, [this] {
+    Rebuild();
+    Update();
+  });
   connect(log, &LogModel::modelReset, this, [this] {
     Rebuild();
     Update();

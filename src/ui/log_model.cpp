@@ -30,6 +30,19 @@ void LogModel::Append(std::string line) {
   endInsertRows();
 }
 
+void LogModel::ReplaceLine(std::size_t i, std::string line) {
+  lines_[i] = std::move(line);
+  const QModelIndex changed = index(static_cast<int>(i));
+  emit dataChanged(changed, changed, {Qt::DisplayRole});
+}
+
+void LogModel::RemoveLine(std::size_t i) {
+  const int row = static_cast<int>(i);
+  beginRemoveRows({}, row, row);
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+  endRemoveRows();
+}
+
 void LogModel::Clear() { Replace({}); }
 
 void LogModel::Replace(std::vector<std::string> lines) {

@@ -21,6 +21,8 @@ class LogModel : public QAbstractListModel {
   const std::string& Line(std::size_t i) const { return lines_[i]; }
   const std::vector<std::string>& Lines() const { return lines_; }
   void Append(std::string line);
+  void ReplaceLine(std::size_t i, std::string line);
+  void RemoveLine(std::size_t i);
   void Clear();
   void Replace(std::vector<std::string> lines);
 

@@ -2,7 +2,8 @@
 // The handlers are spread over files by subject: main_window.cpp (windows,
 // help, leaving), qso_entry.cpp (contact fields and Add), date_time.cpp
 // (date, time and their stepping), log_files.cpp (Cabrillo save and load),
-// adif_window.cpp (opening the ADIF export).
+// adif_window.cpp (opening the ADIF export), log_corrections.cpp (the list's
+// keys, correcting and deleting a contact).
 #pragma once
 
 #include <QWidget>
@@ -57,6 +58,10 @@ class TForm1 : public QWidget {
   void UpDown1Click(UpDown::Button button);
   void StepTimeByPageKey();
 
+  // Correcting the log from its list. A key the handler took is set to 0.
+  void ListBox1KeyDown(int& key, Qt::KeyboardModifiers shift);
+  void ListBox1DblClick();
+
   // Log files. Button2Click returns whether the file was written.
   bool Button2Click();
   void Button6Click();
@@ -67,6 +72,14 @@ class TForm1 : public QWidget {
 
  private:
   void ConnectHandlers();
+  // The key-down steps the call and the exchange field share.
+  void EntryKeyDown(int key, Qt::KeyboardModifiers shift);
+  void HookLogList();
+  // The focus into the list, on its last line.
+  void FocusLastLine();
+  // The selected line corrected through its window, or deleted after a question.
+  void EditContact();
+  void DeleteContact();
   // "Należy najpierw uzupełnic nagłówek pliku Cabrillo!" while the header is missing.
   bool RefuseWithoutHeader();
   // The exit question; false when the operator chose to save and the save was not done.

@@ -4,6 +4,7 @@
 #include "log/qso_line.h"
 #include "log/text.h"
 #include "ui/ansi_text.h"
+#include "ui/entry_rules.h"
 #include "ui/header_window.h"
 #include "ui/journal.h"
 #include "ui/log_model.h"
@@ -31,30 +32,31 @@ bool IsAltOnly(Qt::KeyboardModifiers shift) {
 
 }  // namespace
 
-void TForm1::ComboBox2Change() {
-  int length = 0;
-  QString report;
-  switch (ui->ComboBox2->currentIndex()) {
+bool IsRefusedInReport(QChar c) { return IsAsciiLetter(c); }
+
+std::optional<ModeReports> ReportsForMode(int modeIndex) {
+  switch (modeIndex) {
     case 0:
     case 2:
-      length = 2;
-      report = QStringLiteral("59");
-      break;
+      return ModeReports{QStringLiteral("59"), 2};
     case 1:
-      length = 3;
-      report = QStringLiteral("599");
-      break;
+      return ModeReports{QStringLiteral("599"), 3};
     default:
-      return;
-  }
-  for (QLineEdit* edit : {ui->Edit7, ui->Edit5}) {
-    edit->setMaxLength(length);
-    edit->setText(report);
+      return std::nullopt;
   }
 }
 
-// The same steps for Edit6: band and mode shortcuts, then the Page keys.
-void TForm1::Edit4KeyDown(int key, Qt::KeyboardModifiers shift) {
+void TForm1::ComboBox2Change() {
+  const std::optional<ModeReports> reports = ReportsForMode(ui->ComboBox2->currentIndex());
+  if (!reports) return;
+  for (QLineEdit* edit : {ui->Edit7, ui->Edit5}) {
+    edit->setMaxLength(reports->maxLength);
+    edit->setText(reports->report);
+  }
+}
+
+// Both fields: band and mode shortcuts, then the Page keys.
+void TForm1::EntryKeyDown(int key, Qt::KeyboardModifiers shift) {
   if (key == Qt::Key_B && IsAltOnly(shift) && !IsVhfCategory(state_.Category))
     ui->ComboBox1->setCurrentIndex(ui->ComboBox1->currentIndex() == 0 ? 1 : 0);
   if (key == Qt::Key_M && IsAltOnly(shift)) {
@@ -67,7 +69,14 @@ void TForm1::Edit4KeyDown(int key, Qt::KeyboardModifiers shift) {
   StepTimeByPageKey();
 }
 
-void TForm1::Edit6KeyDown(int key, Qt::KeyboardModifiers shift) { Edit4KeyDown(key, shift); }
+// Up goes from the call field into the log, as in console contest loggers.
+void TForm1::Edit4KeyDown(int key, Qt::KeyboardModifiers shift) {
+  EntryKeyDown(key, shift);
+  if (key == Qt::Key_Up && !(shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+    FocusLastLine();
+}
+
+void TForm1::Edit6KeyDown(int key, Qt::KeyboardModifiers shift) { EntryKeyDown(key, shift); }
 
 void TForm1::Edit4KeyPress(QChar& key) {
   if (key != kEnter) return;
@@ -83,7 +92,7 @@ void TForm1::Edit6KeyPress(QChar& key) {
 
 // Reports are digits and signs; a letter is refused with a beep.
 void TForm1::Edit5KeyPress(QChar& key) {
-  if (!IsAsciiLetter(key)) return;
+  if (!IsRefusedInReport(key)) return;
   key = QChar();
   platform_.Beep();
 }

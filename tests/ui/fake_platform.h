@@ -47,7 +47,7 @@ class FakePlatform : public Platform {
     if (buttons == MsgButtons::Ok) return MsgResult::Ok;
     if (boxAnswers.empty()) {
       ADD_FAILURE() << "unexpected question: " << text.toStdString();
-      return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+      return buttons == MsgButtons::YesNoCancel ? MsgResult::Cancel : MsgResult::No;
     }
     const MsgResult answer = boxAnswers.front();
     boxAnswers.pop_front();
