@@ -60,6 +60,8 @@ class TForm1 : public QWidget {
   // Log files. Button2Click returns whether the file was written.
   bool Button2Click();
   void Button6Click();
+  // The load of Button6Click for a file already named (the log given at start).
+  void OpenLogFile(const QString& path);
   void Button7Click();
 
  protected:
