@@ -16,6 +16,10 @@ class TForm1;
 
 namespace kestavola {
 
+// The help text in a program folder: beside the program in a build tree, else
+// where an installation keeps it (../share/kestavola/).
+QString HelpTextPath(const QString& programFolder);
+
 class LogModel;
 class Program;
 struct SharedState;
