@@ -147,7 +147,8 @@ std::optional<RigAddress> ParseRigAddress(std::string_view text) {
   }
   if (host.empty() || !IsDigits(port) || port.size() > 5) return std::nullopt;
   for (char c : host)
-    if (static_cast<unsigned char>(c) <= ' ' || c == 127 || c == '[' || c == ']' || c == '/')
+    if (static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 127 || c == '[' ||
+        c == ']' || c == '/')
       return std::nullopt;
   unsigned value = 0;
   std::from_chars(port.data(), port.data() + port.size(), value);

@@ -65,7 +65,8 @@ struct RigAddress {
 
 inline constexpr std::string_view kDefaultRigAddress = "127.0.0.1:4532";
 
-// "HOST:PORT", or "[v6 address]:PORT"; port 1 to 65535. nullopt for anything else.
+// "HOST:PORT", or "[v6 address]:PORT"; an ASCII host (names beyond ASCII
+// travel in their xn-- form), port 1 to 65535. nullopt for anything else.
 std::optional<RigAddress> ParseRigAddress(std::string_view text);
 
 }  // namespace kestavola

@@ -134,7 +134,7 @@ TEST(RigAddress, HostAndPort) {
   }
   for (const char* bad : {"", "4532", "localhost", "localhost:", ":4532", "localhost:0", "localhost:65536",
                           "localhost:99999999999", "localhost:45a2", "localhost:-1", "local host:4532",
-                          "::1:4532", "[]:4532", "[::1:4532", "host/x:4532", "localhost:4532 "})
+                          "::1:4532", "[]:4532", "[::1:4532", "host/x:4532", "localhost:4532 ", "radio\xb3:4532"})
     EXPECT_FALSE(ParseRigAddress(bad)) << '"' << bad << '"';
 }
 
