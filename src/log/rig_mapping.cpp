@@ -23,7 +23,8 @@ struct ModeEntry {
 };
 
 // Data modes on a sideband or FM carrier count as the voice mode they ride on.
-constexpr std::array<ModeEntry, 9> kModes{{
+// Hamlib 4.5 answers "FM-D" for the packet FM it is set to as PKTFM.
+constexpr std::array<ModeEntry, 11> kModes{{
     {"CW", "CW"},
     {"CWR", "CW"},
     {"USB", "SSB"},
@@ -33,6 +34,8 @@ constexpr std::array<ModeEntry, 9> kModes{{
     {"FM", "FM"},
     {"FMN", "FM"},
     {"PKTFM", "FM"},
+    {"FM-D", "FM"},
+    {"PKTFMN", "FM"},
 }};
 
 // A whole kilohertz figure in groups of three, e.g. "145 500".

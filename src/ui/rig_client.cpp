@@ -17,6 +17,8 @@ RigClient::RigClient(QObject* parent) : QObject(parent), socket_(this) {
   connect(&socket_, &QTcpSocket::disconnected, this, &RigClient::Fail);
 }
 
+RigClient::~RigClient() { Stop(); }
+
 void RigClient::Start(const RigAddress& address) {
   Stop();
   address_ = address;

@@ -22,6 +22,8 @@ class RigClient : public QObject {
   static constexpr int kRetryMs = 3000;
 
   explicit RigClient(QObject* parent);
+  // Quiet: the socket's closing must not report a lost radio to a window being destroyed.
+  ~RigClient() override;
 
   void Start(const RigAddress& address);
   void Stop();

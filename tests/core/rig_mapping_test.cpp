@@ -21,7 +21,7 @@ TEST(RigMapping, BandEdgesAreInsideTheirBand) {
 TEST(RigMapping, ModesBySignal) {
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"CW", "CW"},      {"CWR", "CW"},     {"USB", "SSB"}, {"LSB", "SSB"},  {"PKTUSB", "SSB"},
-      {"PKTLSB", "SSB"}, {"FM", "FM"},      {"FMN", "FM"},  {"PKTFM", "FM"}, {"AM", nullptr},
+      {"PKTLSB", "SSB"}, {"FM", "FM"},      {"FMN", "FM"},  {"PKTFM", "FM"}, {"FM-D", "FM"},  {"PKTFMN", "FM"}, {"AM", nullptr},  {"AM-D", nullptr},
       {"RTTY", nullptr}, {"WFM", nullptr},  {"cw", nullptr}, {"", nullptr},   {"CW ", nullptr},
   };
   for (const auto& [rigMode, mode] : cases) EXPECT_EQ(Or(ModeForRigMode(rigMode)), Or(mode)) << rigMode;
