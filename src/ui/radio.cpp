@@ -5,12 +5,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 
-#include "log/qso_line.h"
 #include "log/rig_mapping.h"
 #include "ui/ansi_text.h"
 #include "ui/guard.h"
 #include "ui/main_window.h"
-#include "ui/program.h"
 #include "ui/rig_client.h"
 #include "ui/rig_settings.h"
 #include "ui_main_window.h"
@@ -80,10 +78,10 @@ void TForm1::ShowRadioStatus(const QString& text) {
   ui->CheckBoxRadio->setAccessibleDescription(text);
 }
 
-// The VHF band list holds one band and is not the radio's to change.
+// Only a band the list holds: the VHF list's one band is never the radio's to change.
 void TForm1::FollowRadioBand(const char* band) {
   const std::string entry = band ? band : "";
-  if (radioBand_ == entry || IsVhfCategory(state_.Category) || InUse(ui->ComboBox1)) return;
+  if (radioBand_ == entry || InUse(ui->ComboBox1)) return;
   radioBand_ = entry;
   const int index = band ? ui->ComboBox1->findText(QString::fromLatin1(band)) : -1;
   if (index >= 0) ui->ComboBox1->setCurrentIndex(index);
