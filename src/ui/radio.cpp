@@ -40,9 +40,10 @@ void TForm1::ConnectRadio() {
   UseRadio(ui->CheckBoxRadio->isChecked());
 }
 
+// The radio is used even when the choice cannot be remembered; the error box says that.
 void TForm1::CheckBoxRadioClick() {
-  SaveRigOnSetting(ui->CheckBoxRadio->isChecked());
   UseRadio(ui->CheckBoxRadio->isChecked());
+  SaveRigOnSetting(ui->CheckBoxRadio->isChecked());
 }
 
 void TForm1::UseRadio(bool on) {

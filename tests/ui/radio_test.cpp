@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,7 +111,16 @@ class RadioTest : public UiTest {
     UiTest::TearDown();
     ClearSettings();
   }
-  static void ClearSettings() { QSettings(QStringLiteral("Kestavola"), QStringLiteral("Kestavola")).clear(); }
+  static void ClearSettings() {
+    QString file;
+    {
+      QSettings settings(QStringLiteral("Kestavola"), QStringLiteral("Kestavola"));
+      settings.clear();
+      file = settings.fileName();
+    }
+    QFile::remove(file);
+    QDir(file).removeRecursively();  // left by the case of the unwritable file
+  }
 
   QComboBox* Band() { return Find<QComboBox>(program->Form1, "ComboBox1"); }
   QComboBox* Mode() { return Find<QComboBox>(program->Form1, "ComboBox2"); }
@@ -355,6 +366,22 @@ TEST_F(RadioTest, BoxAndAddressAreRemembered) {
   Restart();
   EXPECT_FALSE(RadioBox()->isChecked());
   EXPECT_EQ(Status(), "");
+}
+
+// A settings file that cannot be written: the operator is told, at the box
+// and at the start with --rig, and the box still works for this run.
+TEST_F(RadioTest, SettingsThatCannotBeSavedAreReported) {
+  const QString file = QSettings(QStringLiteral("Kestavola"), QStringLiteral("Kestavola")).fileName();
+  ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file must go
+  const QString message = QStringLiteral("Nie można zapisać ustawień w pliku ") + file;
+
+  EXPECT_EQ(ApplyRigOption(QStringLiteral("127.0.0.1:4532")), message);
+  StartProgram();
+  Click(RadioBox());
+  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{message});
+  EXPECT_EQ(platform.boxes.at(0).icon, MsgIcon::Error);
+  EXPECT_TRUE(RadioBox()->isChecked());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Status().isEmpty(); }, kWaitMs));
 }
 
 }  // namespace
