@@ -41,6 +41,7 @@ TForm1::TForm1(Program& program)
   for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2}) GuardField(list->lineEdit(), platform_);
   ConnectHandlers();
   FormCreate();
+  ConnectRadio();
 }
 
 TForm1::~TForm1() = default;

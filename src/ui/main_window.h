@@ -2,11 +2,14 @@
 // The handlers are spread over files by subject: main_window.cpp (windows,
 // help, leaving), qso_entry.cpp (contact fields and Add), date_time.cpp
 // (date, time and their stepping), log_files.cpp (Cabrillo save and load),
-// adif_window.cpp (opening the ADIF export).
+// adif_window.cpp (opening the ADIF export), radio.cpp (band and mode from
+// the radio).
 #pragma once
 
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ui/up_down.h"
 
@@ -24,6 +27,8 @@ class LogModel;
 class Program;
 struct SharedState;
 class Platform;
+class RigClient;
+struct RigReading;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -68,6 +73,11 @@ class TForm1 : public QWidget {
   void OpenLogFile(const QString& path);
   void Button7Click();
 
+  // The radio.
+  void CheckBoxRadioClick();
+  void RigAnswered(const RigReading& reading);
+  void RigLost();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -77,11 +87,21 @@ class TForm1 : public QWidget {
   bool RefuseWithoutHeader();
   // The exit question; false when the operator chose to save and the save was not done.
   bool AskToSaveBeforeLeaving(const QString& question);
+  // Makes the radio client and follows the radio when the settings say so.
+  void ConnectRadio();
+  void UseRadio(bool on);
+  void ShowRadioStatus(const QString& text);
+  void FollowRadioBand(const char* band);
+  void FollowRadioMode(const char* mode);
 
   Program& program_;
   SharedState& state_;
   Platform& platform_;
   LogModel* log_;
+  RigClient* rig_ = nullptr;
+  // The entries the radio's band and mode last selected ("" for none);
+  // nullopt until the radio's first answer since it came or the lists were made.
+  std::optional<std::string> radioBand_, radioMode_;
 };
 
 }  // namespace kestavola
