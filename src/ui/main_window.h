@@ -1,7 +1,8 @@
 // The main window: the contact fields, the log list and the file buttons.
 // The handlers are spread over files by subject: main_window.cpp (windows,
 // help, leaving), qso_entry.cpp (contact fields and Add), date_time.cpp
-// (date, time and their stepping), log_files.cpp (Cabrillo save and load),
+// (date, time, their stepping and the UTC clock), log_files.cpp (Cabrillo
+// save and load), log_check_window.cpp (the check before a save),
 // adif_window.cpp (opening the ADIF export).
 #pragma once
 
@@ -9,6 +10,8 @@
 #include <memory>
 
 #include "ui/up_down.h"
+
+class QTimer;
 
 namespace Ui {
 class TForm1;
@@ -57,6 +60,16 @@ class TForm1 : public QWidget {
   void UpDown1Click(UpDown::Button button);
   void StepTimeByPageKey();
 
+  // The UTC clock: ticked, the date and time fields show the platform's UTC
+  // clock, read-only, and follow it minute by minute; the choice is kept
+  // between runs.
+  void CheckBoxClockClick();
+  bool ClockOn() const;
+  // Shows the clock's date and time now, while the clock is ticked.
+  void ShowClock();
+  // The time a category presets, unless the clock keeps the time.
+  void PresetTime(const QString& time);
+
   // Log files. Button2Click returns whether the file was written.
   bool Button2Click();
   void Button6Click();
@@ -71,11 +84,21 @@ class TForm1 : public QWidget {
   bool RefuseWithoutHeader();
   // The exit question; false when the operator chose to save and the save was not done.
   bool AskToSaveBeforeLeaving(const QString& question);
+  // The check before a save: true when the log has no findings or the
+  // operator chose to save it anyway.
+  bool LogCheckAllowsSave();
+  // The check box as the operator left it in the last run, and the fields after it.
+  void RestoreClock();
+  // Makes the fields follow the check box's state.
+  void FollowClock();
+  // Shows the clock and waits for the next minute of the same clock.
+  void ClockTick();
 
   Program& program_;
   SharedState& state_;
   Platform& platform_;
   LogModel* log_;
+  QTimer* clockTimer_;
 };
 
 }  // namespace kestavola
