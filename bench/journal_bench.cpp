@@ -2,6 +2,7 @@
 // and without waiting for the disk, and the whole Add with each.
 #include <benchmark/benchmark.h>
 
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -42,6 +43,8 @@ class QuietDesktop : public Platform {
   void Beep() override {}
   void OpenTextFile(const QString&) override {}
   QDate Today() override { return {2024, 6, 1}; }
+  QDateTime UtcNow() override { return {QDate(2024, 6, 1), QTime(4, 0), Qt::UTC}; }
+  int RunModal(QDialog&) override { return QDialog::Accepted; }
   void Quit() override {}
 };
 

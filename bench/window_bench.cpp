@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
@@ -42,6 +43,8 @@ class BenchPlatform : public Platform {
   void Beep() override {}
   void OpenTextFile(const QString&) override {}
   QDate Today() override { return {2024, 6, 1}; }
+  QDateTime UtcNow() override { return {QDate(2024, 6, 1), QTime(4, 0), Qt::UTC}; }
+  int RunModal(QDialog&) override { return QDialog::Accepted; }
   void Quit() override {}
 };
 

@@ -114,7 +114,7 @@ void TForm2::ComboBox1Change() {
     main.ComboBox1->addItems({QStringLiteral("80M"), QStringLiteral("40M")});
     main.ComboBox1->setCurrentIndex(0);
     main.ComboBox1->setEnabled(true);
-    main.Edit3->setText(QStringLiteral("04:00"));
+    program_.Form1->PresetTime(QStringLiteral("04:00"));
     main.Panel1->hide();
   } else if (entry) {
     main.ComboBox2->addItems({QStringLiteral("SSB"), QStringLiteral("CW"), QStringLiteral("FM")});
@@ -126,7 +126,7 @@ void TForm2::ComboBox1Change() {
     ui->Label1->hide();
     ui->Edit10->show();
     ui->Label2->show();
-    main.Edit3->setText(QStringLiteral("17:00"));
+    program_.Form1->PresetTime(QStringLiteral("17:00"));
     main.Panel1->show();
   }
   if (entry && entry->regionHint) ui->Edit9->setToolTip(QString::fromUtf8(entry->regionHint));

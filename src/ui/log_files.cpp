@@ -97,11 +97,13 @@ void LoadCabrilloLog(Program& program, std::string_view fileBytes) {
   form2.ComboBox1Change();
   f2.ComboBox1->setEnabled(false);
   form1.ComboBox2Change();
+  form1.ShowClock();
   program.journal->Begin();
 }
 
 bool TForm1::Button2Click() {
   if (RefuseWithoutHeader()) return false;
+  if (!LogCheckAllowsSave()) return false;
   const std::optional<QString> name =
       AskSaveName(platform_, this, FromAnsi(ProposeFileName(ToAnsi(ui->Edit1->text()), ".cbr")),
                   QStringLiteral("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*"));

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "ui/ansi_text.h"
 #include "ui/guard.h"
@@ -25,7 +26,8 @@ TForm1::TForm1(Program& program)
       program_(program),
       state_(program.state),
       platform_(program.platform),
-      log_(new LogModel(this)) {
+      log_(new LogModel(this)),
+      clockTimer_(new QTimer(this)) {
   ui->setupUi(this);
   move(230, 133);
   ui->ListBox1->setModel(log_);
@@ -35,6 +37,8 @@ TForm1::TForm1(Program& program)
   fixed.setFixedPitch(true);
   ui->ListBox1->setFont(fixed);
   ui->UpDown1->SetRange(-1, 60);
+  clockTimer_->setSingleShot(true);
+  clockTimer_->setTimerType(Qt::PreciseTimer);
   for (QLineEdit* edit : {ui->Edit2, ui->Edit3, ui->Edit7, ui->Edit8})
     GuardField(edit, platform_);
   for (QLineEdit* edit : {ui->Edit1, ui->Edit4, ui->Edit6, ui->Edit5}) GuardField(edit, platform_, true);
@@ -59,6 +63,8 @@ void TForm1::ConnectHandlers() {
   connect(ui->ComboBox2->lineEdit(), &QLineEdit::textEdited, this, Guarded([this] { ComboBox2Change(); }));
   connect(ui->Edit8, &QLineEdit::textChanged, this, Guarded([this] { Edit8Change(); }));
   connect(ui->UpDown1, &UpDown::Clicked, this, Guarded([this](UpDown::Button b) { UpDown1Click(b); }));
+  connect(ui->CheckBoxClock, &QCheckBox::clicked, this, Guarded([this] { CheckBoxClockClick(); }));
+  connect(clockTimer_, &QTimer::timeout, this, Guarded([this] { ClockTick(); }));
 
   HookField(ui->Edit1, {.exit = [this] { Edit1Exit(); }});
   HookField(ui->Edit2, {.exit = [this] { Edit2Exit(); }});
@@ -96,6 +102,7 @@ void TForm1::FormCreate() {
   ui->Edit1->setReadOnly(false);
   ui->UpDown1->SetPosition(0);
   state_.LogUnsaved = false;
+  RestoreClock();
 }
 
 void TForm1::Button1Click() {

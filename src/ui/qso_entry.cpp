@@ -128,6 +128,7 @@ void TForm1::Button4Click() {
   const bool counting = ui->CheckBox1->isChecked();
   const long long nextSerial = counting ? StrToInt(ToAnsi(ui->Edit8->text())) + 1LL : 0;
 
+  ShowClock();  // the contact takes the clock's time of this moment
   const bool vhf = IsVhfCategory(state_.Category);
   const QLineEdit* sentExchange = vhf ? ui->Edit8 : program_.Form2->ui->Edit9;
   log_->Append(BuildQsoLine({.bandIndex = ui->ComboBox1->currentIndex(),

@@ -48,7 +48,11 @@ std::vector<std::string> LongLog(int count) {
 
 class LargeLogTest : public LogFilesTest {
  protected:
+  // The long log repeats calls and serial numbers, which the check before the
+  // save lists; it is saved anyway.
   std::string Save(const QString& name) {
+    platform.modalAnswers.push_back(
+        [](QDialog& window) { QTest::mouseClick(window.findChild<QPushButton*>("ButtonSave"), Qt::LeftButton); });
     platform.dialogAnswers.push_back(Path(name));
     ClickSave();
     return ReadBytes(Path(name));
