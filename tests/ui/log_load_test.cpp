@@ -244,8 +244,8 @@ TEST_F(LoadTest, ACancelledOrFailedLoadChangesNothing) {
   };
   const Failing cases[] = {
       {"cancelled", std::nullopt, ""},
-      {"missing file", Path("missing.cbr"), "File not found"},
-      {"a folder", dir.path(), "File access denied"},
+      {"missing file", Path("missing.cbr"), "Nie udało się odczytać pliku:\n" + Path("missing.cbr") + "\nPlik nie istnieje"},
+      {"a folder", dir.path(), "Nie udało się odczytać pliku:\n" + dir.path() + "\nPod tą nazwą jest folder"},
       {"minutes not a number", Path("bad.cbr"), "'1x' is not a valid integer value"},
   };
   for (const Failing& c : cases) {
