@@ -57,6 +57,9 @@ class TForm1 : public QWidget {
   void UpDown1Click(UpDown::Button button);
   void StepTimeByPageKey();
 
+  // The red warning that the recovery journal is not keeping the contacts.
+  void ShowJournalWarning(bool shown);
+
   // Log files. Button2Click returns whether the file was written.
   bool Button2Click();
   void Button6Click();
