@@ -24,7 +24,6 @@ Program::Program(Platform& p) : platform(p) {
   form3_ = std::make_unique<TForm3>(*this);
   Form3 = form3_.get();
   journal = std::make_unique<Journal>();
-  journal->OnProtectingChange([this](bool protecting) { Form1->ShowJournalWarning(!protecting); });
   new DupeMarker(*Form1, state);  // owned by the main window
 }
 
@@ -42,6 +41,9 @@ void Program::Start() {
     platform.MessageBox(Form1,
                         QStringLiteral("Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego."),
                         QStringLiteral("Uwaga"), MsgIcon::Warning, MsgButtons::Ok);
+  // The warning follows the box, and from now on every change of the journal.
+  Form1->ShowJournalWarning(!journal->Protecting());
+  journal->OnProtectingChange([this](bool protecting) { Form1->ShowJournalWarning(!protecting); });
   OfferRestore();
 }
 
