@@ -6,17 +6,19 @@
 // contact lines, each appended and synced before Append returns. It ends in
 // the end-of-log line (clean) once the log was saved or deliberately left; a
 // journal found without it is the log of a run that ended with contacts
-// unsaved. It knows nothing of windows or of the Cabrillo format beyond its
-// last line.
+// unsaved. It knows nothing of windows; of the Cabrillo format only the
+// end-of-log line, and the loader's reading to count what it offers.
 //
 // How the owner of the log drives it:
-//   at start-up  Claim(); then FindUnsaved(), and after the operator's answer
-//                either load that log or SetAside() the journal;
+//   at start-up  TakeFolder(); then FindUnsaved(), and after the operator's
+//                answer either load that log or SetAside() the journal;
 //   whole        Rewrite(header, contacts, clean) when the header is confirmed,
 //                a log is loaded, or the contacts change other than by one
 //                added at the end;
 //   each Add     Append(line); false means the journal is out of step with the
-//                log (a write failed): write it whole with Rewrite;
+//                log (a write failed): write it whole with Rewrite. Every line
+//                the log gains passes here, in order: the saved-file check of
+//                MarkSaved relies on it;
 //   saved        MarkSaved(header, file) with the bytes just saved;
 //   leaving      MarkClean(); false means: Rewrite(header, contacts, true).
 // Failures are never thrown: the operator's work goes on, Protecting() turns
