@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <cerrno>
+#include <cstring>
 
 #include "file_layers.h"
 #include "journal_fixture.h"
@@ -102,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"Rename", FileStep::Rename, EROFS, "Dysk tylko do odczytu", true},
                       StepCase{"SyncFolder", FileStep::SyncFolder, EDQUOT, "Przekroczony limit miejsca na dysku",
                                false},
-                      StepCase{"Close", FileStep::Close, EMLINK, "Too many links", false}),
+                      // A cause without a text of the program's own: the system's, in its language.
+                      StepCase{"Close", FileStep::Close, EMLINK, QString::fromLocal8Bit(std::strerror(EMLINK)),
+                               false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(JournalTest, TheSaveWritesBesideTheTargetAndTakesOverOnlyItsOwnLeftover) {
