@@ -9,7 +9,6 @@
 #include "ui/application.h"
 #include "ui/field_events.h"
 #include "ui/guard.h"
-#include "ui/journal.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
@@ -178,7 +177,7 @@ void TForm2::Button3Click() {
   program_.Form1->activateWindow();
   main.Edit4->setFocus();
   ui->ComboBox1->setEnabled(false);
-  program_.journal->Begin();
+  program_.JournalWhole();
 }
 
 void TForm2::Button1Click() { hide(); }

@@ -10,7 +10,6 @@
 #include "ui/ansi_text.h"
 #include "ui/file_io.h"
 #include "ui/header_window.h"
-#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
@@ -98,7 +97,7 @@ void LoadCabrilloLog(Program& program, std::string_view fileBytes) {
   f2.ComboBox1->setEnabled(false);
   form1.ComboBox2Change();
   form1.ShowClock();
-  program.journal->Begin();
+  program.JournalWhole();
 }
 
 bool TForm1::Button2Click() {
@@ -109,9 +108,10 @@ bool TForm1::Button2Click() {
                   QStringLiteral("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*"));
   if (!name) return false;
   // Replaced only once the new file is whole; a failure keeps the old one and the unsaved mark.
-  WriteFileAtomically(*name, BuildCabrilloFile(GatherCabrilloHeader(program_), log_->Lines()));
+  const std::string file = BuildCabrilloFile(GatherCabrilloHeader(program_), log_->Lines());
+  WriteFileAtomically(*name, file);
   state_.LogUnsaved = false;
-  program_.journal->MarkSaved();
+  program_.JournalSaved(file);
   platform_.MessageBox(this, QStringLiteral("Plik Cabrillo został zapisany!"), QStringLiteral("Informacja"),
                        MsgIcon::Information, MsgButtons::Ok);
   return true;

@@ -12,7 +12,6 @@
 #include "ui/application.h"
 #include "ui/field_events.h"
 #include "ui/header_window.h"
-#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/platform.h"
 #include "ui/program.h"
@@ -39,6 +38,7 @@ TForm1::TForm1(Program& program)
   ui->UpDown1->SetRange(-1, 60);
   clockTimer_->setSingleShot(true);
   clockTimer_->setTimerType(Qt::PreciseTimer);
+  ui->LabelJournal->hide();
   for (QLineEdit* edit : {ui->Edit2, ui->Edit3, ui->Edit7, ui->Edit8})
     GuardField(edit, platform_);
   for (QLineEdit* edit : {ui->Edit1, ui->Edit4, ui->Edit6, ui->Edit5}) GuardField(edit, platform_, true);
@@ -144,7 +144,7 @@ bool TForm1::AskToSaveBeforeLeaving(const QString& question) {
 void TForm1::Button5Click() {
   if (!AskToSaveBeforeLeaving(QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?")))
     return;
-  program_.journal->MarkLeft();
+  program_.JournalLeft();
   platform_.Quit();
 }
 
@@ -157,11 +157,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->ignore();
   Guarded([this, event] {
     if (!FormCloseQuery()) return;
-    program_.journal->MarkLeft();
+    program_.JournalLeft();
     event->accept();
     platform_.Quit();
   })();
 }
+
+void TForm1::ShowJournalWarning(bool shown) { ui->LabelJournal->setVisible(shown); }
 
 bool TForm1::RefuseWithoutHeader() {
   if (state_.HeaderDone) return false;

@@ -78,6 +78,8 @@ class TForm1 : public QWidget {
   void ShowClock();
   // The time a category presets, unless the clock keeps the time.
   void PresetTime(const QString& time);
+  // The red warning that the recovery journal is not keeping the contacts.
+  void ShowJournalWarning(bool shown);
 
   // Log files. Button2Click returns whether the file was written.
   bool Button2Click();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kestavola {
 
@@ -30,10 +31,20 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Shows the main window and offers the log of a run that ended without
-  // saving it; then, as the event loop's first step, loads logFile as
-  // "Ładuj plik Cabrillo" would. The event loop does the rest.
+  // Shows the main window, takes the recovery journal's folder (a second
+  // running copy is told it keeps no journal) and offers the log of a run
+  // that ended without saving it; then, as the event loop's first step, loads
+  // logFile as "Ładuj plik Cabrillo" would. The event loop does the rest.
   void Start(const std::optional<QString>& logFile = std::nullopt);
+
+  // The recovery journal's side of each change of the log, handing it bytes:
+  // the whole log when the header is confirmed or a log loaded (clean while
+  // nothing is unsaved), each contact as Add takes it, the file just saved,
+  // and the leaving with nothing to save.
+  void JournalWhole();
+  void JournalAdded(const std::string& qsoLine);
+  void JournalSaved(std::string_view file);
+  void JournalLeft();
 
   Platform& platform;
   SharedState state;
@@ -43,6 +54,12 @@ class Program {
   std::unique_ptr<Journal> journal;
 
  private:
+  void OfferRestore();
+  // The header lines as the save writes them, and every contact line, each
+  // ending in CR LF.
+  std::string JournalHeader();
+  std::string JournalContacts() const;
+
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;

@@ -5,7 +5,6 @@
 #include "log/text.h"
 #include "ui/ansi_text.h"
 #include "ui/header_window.h"
-#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
@@ -142,7 +141,7 @@ void TForm1::Button4Click() {
                              .receivedReport = ToAnsi(ui->Edit7->text()),
                              .receivedExchange = ToAnsi(ui->Edit6->text()),
                              .vhf = vhf}));
-  program_.journal->Append(log_->Lines().back());
+  program_.JournalAdded(log_->Lines().back());
   if (counting) ui->Edit8->setText(QString::number(nextSerial));
   state_.LogUnsaved = true;
   ui->Edit4->clear();

@@ -146,7 +146,8 @@ TEST_P(OddFileTest, LoadsWhatItCanWithoutHarm) {
   // The header window shows what was read: its fields are laid out too.
   Click(Find<QPushButton>(program->Form1, "Button1"));
   QApplication::processEvents();
-  EXPECT_LT(timer.elapsed(), 10000) << "even with the sanitizers on";
+  // Speed is the benchmark's; this only catches a load that never ends well.
+  EXPECT_LT(timer.elapsed(), 120000) << "a hang or a cost that grows with the square of the file";
   EXPECT_TRUE(platform.boxes.empty()) << platform.boxes.front().text.toStdString();
   EXPECT_TRUE(Log().Lines() == c.contacts);
   EXPECT_TRUE(program->state.HeaderDone);
