@@ -1,6 +1,7 @@
 #include "log/adif.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <string_view>
 
@@ -135,15 +136,21 @@ class RecordWriter {
     tail_ += "<EOR>";
   }
 
+  // What the records of so many lines take at the most, with their line ends
+  // and the room the last one is written in: one reservation spares the
+  // copies of growing a file of many megabytes, and a tight one keeps a large
+  // file from taking more fresh memory than it needs.
+  std::size_t MostFor(std::size_t lines) const {
+    return lines * (kMostFromLine + tail_.size() + 2) + kRoom + tail_.size();
+  }
+
   // The fields in the order every record holds them.
   bool Append(std::string& out, const std::string& text) const {
     if (!IsQsoLine(text)) return false;
     const std::string_view line = text;
     const bool vhf = settings_.vhf;
     const std::size_t start = out.size();
-    // The fields read from a line take their names, their lengths and at
-    // most 14 characters of data each: 256 characters hold them all.
-    out.resize(start + 256 + tail_.size());
+    out.resize(start + kRoom + tail_.size());
     char* to = out.data() + start;
     to = Field(to, "QSO_DATE", Short().Add(Columns(line, 15, 4)).Add(Columns(line, 20, 2)).Add(Columns(line, 23, 2)));
     to = Field(to, "TIME_ON", Short().Add(Columns(line, 26, 4)).Add("00"));
@@ -161,6 +168,7 @@ class RecordWriter {
     if (vhf) to = Field(to, "GRIDSQUARE", Columns(line, 76, 6));
     to = Field(to, "RST_SENT", Short().AddWithoutFirstBlank(Columns(line, 45, 3)));
     if (vhf) to = SerialField(to, "STX", "STX_STRING", Short().AddWithoutBlanks(Columns(line, 49, 5)));
+    assert(static_cast<std::size_t>(to - (out.data() + start)) <= kMostFromLine);
     to = Copy(to, tail_);
     out.resize(static_cast<std::size_t>(to - out.data()));
     return true;
@@ -179,6 +187,13 @@ class RecordWriter {
     std::memcpy(to, text.data(), text.size());
     return to + text.size();
   }
+
+  // The fields read from a line take their names, their lengths and at most
+  // 14 characters of data each: 196 characters at the most ("<CALL:14>" and
+  // the call sign, "<SRX_STRING:5>" and five characters, and so on). A record
+  // is written into room for more than that and the tail.
+  static constexpr std::size_t kMostFromLine = 196;
+  static constexpr std::size_t kRoom = 256;
 
   const AdifExportSettings& settings_;
   std::string tail_;  // STX on HF or MY_GRIDSQUARE on VHF, comment, operator, own call, record's end
@@ -200,12 +215,8 @@ const std::vector<std::string>& AdifHeaderLines() {
 
 std::string BuildAdifFile(const std::vector<std::string>& logLines, const AdifExportSettings& settings) {
   const RecordWriter writer(settings);
-  // A record takes about twice its line and the settings' texts; one
-  // reservation spares the copies of growing a file of many megabytes.
-  const std::size_t perRecord = 2 * 84 + 150 + settings.sentLocator.size() + settings.sentRegion.size() +
-                                settings.comment.size() + settings.operatorCall.size() + settings.ownCall.size();
   std::string file;
-  file.reserve(64 + logLines.size() * perRecord);
+  file.reserve(128 + writer.MostFor(logLines.size()));
   for (const std::string& line : AdifHeaderLines()) file.append(line).append("\r\n");
   for (const std::string& line : logLines)
     if (writer.Append(file, line)) file += "\r\n";

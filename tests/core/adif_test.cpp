@@ -141,6 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
                    kHfHead + "<FREQ:5>3.500 <MODE:3>SSB <CALL:7>Q2?BB?P <RST_RCVD:2>59 <SRX_STRING:2>CD "
                              "<RST_SENT:2>59 <STX_STRING:2>AB " +
                        kOwnCall},
+        RecordCase{"LongestFieldsALineHolds",
+                   WithColumns(WithColumns(WithColumns(kVhfLine, 49, "7A7A7"), 55, "Q2BBBBBBBB/QRP"), 73, "12AKO02MD"),
+                   kVhf,
+                   kVhfHead + "<FREQ:7>144.000 <MODE:2>CW <CALL:14>Q2BBBBBBBB/QRP <RST_RCVD:3>599 <SRX_STRING:3>12A "
+                              "<GRIDSQUARE:6>KO02MD <RST_SENT:3>599 <STX_STRING:5>7A7A7 <MY_GRIDSQUARE:6>KO01AB "
+                              "<COMMENT:14>Kestavola 2024 " +
+                       kOwnCall},
         RecordCase{"VhfFmWithoutFrequencyOrLocator", WithColumns(kVhfLine, 12, "FM"),
                    With(kVhf,
                         [](AdifExportSettings& s) {
