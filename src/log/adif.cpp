@@ -177,10 +177,11 @@ class RecordWriter {
  private:
   template <std::size_t N>
   void AddToTail(const char (&name)[N], const std::string& data) {
-    char opening[64];
-    tail_.append(opening, static_cast<std::size_t>(Open(opening, name, data.size()) - opening))
-        .append(ToAscii(data))
-        .append(" ");
+    char field[64];
+    tail_.append(field, static_cast<std::size_t>(Open(field, name, data.size()) - field));
+    const std::size_t at = tail_.size();
+    tail_.append(data.size() + 1, ' ');
+    Put(tail_.data() + at, data);
   }
 
   static char* Copy(char* to, const std::string& text) {

@@ -4,8 +4,7 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <string_view>
+#include <cstddef>
 
 namespace kestavola {
 
@@ -35,8 +34,5 @@ inline constexpr std::array<char, 256> kTable = [] {
 }  // namespace ascii_fold
 
 inline char AsciiOf(char c) { return ascii_fold::kTable[static_cast<unsigned char>(c)]; }
-
-// The text with every byte replaced by its stand-in.
-std::string ToAscii(std::string_view text);
 
 }  // namespace kestavola

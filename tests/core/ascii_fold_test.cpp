@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kestavola {
 namespace {
+
+std::string ToAscii(std::string text) {
+  for (char& c : text) c = AsciiOf(c);
+  return text;
+}
 
 TEST(AsciiFold, LettersBecomeTheirBaseLettersAndTheRestAQuestionMark) {
   const struct {
