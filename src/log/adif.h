@@ -30,7 +30,8 @@ std::optional<std::string> BuildAdifRecord(const std::string& line, const AdifEx
 const std::vector<std::string>& AdifHeaderLines();
 
 // The whole file: the header lines, then a record for every QSO line, each
-// line ended by CR LF. The export window and the command line both write this.
+// line ended by CR LF. The export window writes this; any other export (the
+// command line) calls it too, so the files agree to the byte.
 std::string BuildAdifFile(const std::vector<std::string>& logLines, const AdifExportSettings& settings);
 
 }  // namespace kestavola
