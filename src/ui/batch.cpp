@@ -19,13 +19,17 @@ std::ostream& operator<<(std::ostream& stream, const QString& text) { return str
 
 void Fail(std::ostream& err, const QString& reason) { err << "kestavola: " << reason << '\n'; }
 
+// A file failure's cause: the last line of the error box's text, which names
+// the file above it.
+QString Cause(const IoError& error) { return FromAnsi(error.what()).section(QLatin1Char('\n'), -1); }
+
 // The log as the loader reads it, or nothing once the reason was written.
 std::optional<LoadedCabrillo> ReadLog(const QString& path, std::ostream& err) {
   std::string bytes;
   try {
     bytes = ReadWholeFile(path);
   } catch (const IoError& error) {
-    Fail(err, QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, FromAnsi(error.what())));
+    Fail(err, QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, Cause(error)));
     return std::nullopt;
   }
   if (!IsCabrilloLog(bytes)) {
@@ -67,11 +71,12 @@ int RunAdifExport(const QString& logPath, const QString& adifPath, bool frequenc
                                     .sentLocator = FieldAfterLoad(log->locator, true),
                                     .frequency = frequency,
                                     .comment = "Kestavola " + std::to_string(year),
-                                    .operatorCall = FieldAfterLoad(log->callSign, true)};
+                                    .operatorCall = FieldAfterLoad(log->callSign, true),
+                                    .ownCall = FieldAfterLoad(log->callSign, true)};
   try {
     WriteFileAtomically(adifPath, BuildAdifFile(log->contacts, settings));
   } catch (const IoError& error) {
-    Fail(err, QStringLiteral("Nie można zapisać pliku %1: %2").arg(adifPath, FromAnsi(error.what())));
+    Fail(err, QStringLiteral("Nie można zapisać pliku %1: %2").arg(adifPath, Cause(error)));
     return 2;
   }
   return 0;

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BatchRefusalTest,
     ::testing::Values(
         Refusal{"CheckMissingFile", {"--check", "missing.cbr"},
-                "kestavola: Nie można odczytać pliku missing.cbr: File not found\n"},
+                "kestavola: Nie można odczytać pliku missing.cbr: Plik nie istnieje\n"},
         Refusal{"CheckNotALog", {"--check", "text.txt"},
                 "kestavola: Plik nie jest logiem Cabrillo: text.txt\n"},
         Refusal{"CheckEmptyFile", {"--check", "empty.cbr"},
