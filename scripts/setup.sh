@@ -2,7 +2,7 @@
 # Installs what building and testing Kestavola needs on Debian 12, when it is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-5compat-dev qt6-translations-l10n
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-5compat-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 time)
 missing=()
 for p in "${packages[@]}"; do

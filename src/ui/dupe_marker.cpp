@@ -18,9 +18,13 @@ DupeMarker::DupeMarker(TForm1& form, const SharedState& state)
   Ui::TForm1& ui = *form.ui;
   const LogModel* log = &form.Log();
   // Kept in step with the list: each added line, or the whole list after a load.
+  // Add appends the contact while its call is still in the field and empties
+  // the field after; looking at once would show the marker for that instant,
+  // and a screen reader would announce every contact as a repeat. So the
+  // marker is looked at again when the handler is through.
   connect(log, &LogModel::rowsInserted, this, [this, log](const QModelIndex&, int first, int last) {
     for (int row = first; row <= last; ++row) index_.Add(log->Line(static_cast<std::size_t>(row)));
-    Update();
+    QMetaObject::invokeMethod(this, [this] { Update(); }, Qt::QueuedConnection);
   });
   connect(log, &LogModel::modelReset, this, [this] {
     Rebuild();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QToolButton>
 
 #include "ui/ansi_text.h"
 #include "ui/guard.h"
@@ -35,6 +36,8 @@ TForm1::TForm1(Program& program)
   fixed.setFixedPitch(true);
   ui->ListBox1->setFont(fixed);
   ui->UpDown1->SetRange(-1, 60);
+  ui->UpDown1->UpArrow()->setAccessibleName(QStringLiteral("Czas o minutę do przodu"));
+  ui->UpDown1->DownArrow()->setAccessibleName(QStringLiteral("Czas o minutę do tyłu"));
   for (QLineEdit* edit : {ui->Edit2, ui->Edit3, ui->Edit7, ui->Edit8})
     GuardField(edit, platform_);
   for (QLineEdit* edit : {ui->Edit1, ui->Edit4, ui->Edit6, ui->Edit5}) GuardField(edit, platform_, true);

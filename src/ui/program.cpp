@@ -5,6 +5,7 @@
 #include "ui/header_window.h"
 #include "ui/journal.h"
 #include "ui/main_window.h"
+#include "ui/summary_line.h"
 
 namespace kestavola {
 
@@ -17,6 +18,7 @@ Program::Program(Platform& p) : platform(p) {
   Form3 = form3_.get();
   journal = std::make_unique<Journal>(*this);
   new DupeMarker(*Form1, state);  // owned by the main window
+  summary = new SummaryLine(*Form1, state);
 }
 
 // The windows refer to each other; none may outlive the others' destruction.
