@@ -3,6 +3,7 @@
 // spoken as an alert when it appears.
 #include <QAccessible>
 #include <QLabel>
+#include <QListView>
 #include <QToolButton>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -156,16 +157,17 @@ class EventLog {
     events().clear();
   }
 
-  // The objects that sent an alert since the last call, once the handlers
-  // of the events so far are through.
-  static std::vector<QObject*> TakeAlerts() {
+  // The objects that sent events of a kind since the last call, once the
+  // handlers of the events so far are through; the others are dropped.
+  static std::vector<QObject*> Take(QAccessible::Event type) {
     QApplication::processEvents();
-    std::vector<QObject*> alerts;
-    for (const auto& [type, object] : events())
-      if (type == QAccessible::Alert) alerts.push_back(object);
+    std::vector<QObject*> senders;
+    for (const auto& [kind, object] : events())
+      if (kind == type) senders.push_back(object);
     events().clear();
-    return alerts;
+    return senders;
   }
+  static std::vector<QObject*> TakeAlerts() { return Take(QAccessible::Alert); }
 
  private:
   static std::vector<std::pair<QAccessible::Event, QObject*>>& events() {
@@ -223,6 +225,37 @@ TEST_F(AccessibilityTest, RepeatMarkerIsAnAlertSpokenEachTimeItAppears) {
     for (QObject* sender : alerts) EXPECT_EQ(sender, marker) << step.what;
     EXPECT_EQ(marker->isVisibleTo(program->Form1), step.shown) << step.what;
   }
+}
+
+// Add selects the new line while the cursor goes back to the call field; a
+// screen reader must stay with the field, or it stops echoing the next call.
+TEST_F(AccessibilityTest, AfterAddTheScreenReaderFollowsTheCallFieldNotTheList) {
+  StartProgram();
+  ConfirmThroughHeader(0, "Q1AAA", {});
+  QLineEdit* call = Main("Edit4");
+  auto* list = Find<QListView>(program->Form1, "ListBox1");
+  const auto typeContact = [&](const QString& callSign) {
+    FocusTo(call);
+    Type(call, callSign);
+    QTest::keyClick(call, Qt::Key_Return);
+    Type(Main("Edit6"), "de");
+  };
+  typeContact("q2aaa");
+  QTest::keyClick(Main("Edit6"), Qt::Key_Return);
+  typeContact("q2bbb");
+
+  const EventLog events;
+  QTest::keyClick(Main("Edit6"), Qt::Key_Return);
+  ASSERT_EQ(Log().Count(), 2u);
+  EXPECT_EQ(list->currentIndex().row(), 1);
+  EXPECT_EQ(EventLog::Take(QAccessible::Focus), std::vector<QObject*>{call});
+
+  // In the list itself the rows the operator moves to are spoken as ever.
+  FocusTo(list);
+  EventLog::Take(QAccessible::Focus);
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(list->currentIndex().row(), 0);
+  EXPECT_EQ(EventLog::Take(QAccessible::Focus), std::vector<QObject*>{list});
 }
 
 }  // namespace
