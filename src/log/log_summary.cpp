@@ -1,11 +1,9 @@
 #include "log/log_summary.h"
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <span>
-
-#include "log/text.h"
+#include <string_view>
 
 namespace kestavola {
 
@@ -31,28 +29,42 @@ constexpr const char* kLastHour = "ostatnia godzina: ";
 constexpr long long kMinutesPerDay = 24 * 60;
 constexpr long long kHour = 60;
 
+// The entry of the table that the line holds at a 1-based column; read in
+// place, as a load counts every line of the log.
 template <std::size_t N>
-std::optional<std::size_t> IndexOf(const std::array<const char*, N>& table, const std::string& text) {
-  const auto it = std::find(table.begin(), table.end(), text);
-  if (it == table.end()) return std::nullopt;
-  return static_cast<std::size_t>(it - table.begin());
+std::optional<std::size_t> IndexAt(const std::array<const char*, N>& table, const std::string& line,
+                                   std::size_t column) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string_view entry = table[i];
+    if (line.size() >= column - 1 + entry.size() && line.compare(column - 1, entry.size(), entry) == 0) return i;
+  }
+  return std::nullopt;
+}
+
+// The number written in n digits from a 1-based column; nothing when one is missing or no digit.
+std::optional<int> DigitsAt(const std::string& line, std::size_t column, std::size_t n) {
+  if (line.size() < column - 1 + n) return std::nullopt;
+  int value = 0;
+  for (std::size_t i = column - 1; i < column - 1 + n; ++i) {
+    if (line[i] < '0' || line[i] > '9') return std::nullopt;
+    value = value * 10 + (line[i] - '0');
+  }
+  return value;
 }
 
 // The minute of the line's date (columns 15-18, 20-21, 23-24) and time
 // (columns 26-29) on one count from 1970; nothing when they are no real date and time.
 std::optional<long long> MinuteOf(const std::string& qsoLine) {
-  const std::string digits =
-      Copy(qsoLine, 15, 4) + Copy(qsoLine, 20, 2) + Copy(qsoLine, 23, 2) + Copy(qsoLine, 26, 4);
-  if (digits.size() != 12 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  const auto number = [&](std::size_t at, std::size_t n) { return std::stoi(digits.substr(at, n)); };
-  const std::chrono::year_month_day date{std::chrono::year(number(0, 4)),
-                                         std::chrono::month(static_cast<unsigned>(number(4, 2))),
-                                         std::chrono::day(static_cast<unsigned>(number(6, 2)))};
-  const int hour = number(8, 2);
-  const int minute = number(10, 2);
-  if (!date.ok() || hour > 23 || minute > 59) return std::nullopt;
-  return std::chrono::sys_days(date).time_since_epoch().count() * kMinutesPerDay + hour * kHour + minute;
+  const auto year = DigitsAt(qsoLine, 15, 4);
+  const auto month = DigitsAt(qsoLine, 20, 2);
+  const auto day = DigitsAt(qsoLine, 23, 2);
+  const auto hour = DigitsAt(qsoLine, 26, 2);
+  const auto minute = DigitsAt(qsoLine, 28, 2);
+  if (!year || !month || !day || !hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
+                                         std::chrono::day(static_cast<unsigned>(*day))};
+  if (!date.ok()) return std::nullopt;
+  return std::chrono::sys_days(date).time_since_epoch().count() * kMinutesPerDay + *hour * kHour + *minute;
 }
 
 }  // namespace
@@ -62,8 +74,8 @@ void LogSummary::Count(const std::string& qsoLine, bool add) {
   const auto step = [add](std::size_t& counter) { counter = add ? counter + 1 : counter - (counter > 0); };
   step(contacts_);
   if (add ? dupes_.Add(qsoLine) : dupes_.Remove(qsoLine)) step(repeated_);
-  const auto band = IndexOf(kFrequencies, Copy(qsoLine, 5, 6));
-  const auto mode = IndexOf(kModes, Copy(qsoLine, 12, 2));
+  const auto band = IndexAt(kFrequencies, qsoLine, 5);
+  const auto mode = IndexAt(kModes, qsoLine, 12);
   if (band && mode) step(byBandAndMode_[*band][*mode]);
   if (const auto minute = MinuteOf(qsoLine)) {
     if (add) {
