@@ -1,35 +1,35 @@
 #include "log/dupe_index.h"
 
-#include <string_view>
+#include <algorithm>
 
 namespace kestavola {
 
 namespace {
-
-// The columns from the 1-based position pos, fewer when the line is shorter.
-std::string_view Columns(const std::string& line, std::size_t pos, std::size_t n) {
-  if (line.size() < pos) return {};
-  return std::string_view(line).substr(pos - 1, n);
-}
 
 // A key ends with the call sign; one without a call ends with its separator.
 bool HasCall(const std::string& key) { return key.back() != '\n'; }
 
 }  // namespace
 
-// Put together in one text, without a copy for each part: every line of a
-// loaded log gets its key.
+// Put together from the line's bytes in one go, without a text for each
+// part: every line of a loaded log gets its key.
 std::string DupeKey(const std::string& qsoLine) {
-  std::string key;
-  key.reserve(6 + 1 + 2 + 1 + 14);
-  key += Columns(qsoLine, 5, 6);
+  char key[6 + 1 + 2 + 1 + 14];
+  std::size_t n = 0;
+  const char* line = qsoLine.data();
+  // Columns pos to pos + count - 1, fewer when the line is shorter.
+  const auto append = [&](std::size_t pos, std::size_t count, bool keepBlanks) {
+    const std::size_t end = std::min(qsoLine.size(), pos - 1 + count);
+    for (std::size_t i = pos - 1; i < end; ++i)
+      if (keepBlanks || line[i] != ' ') key[n++] = line[i];
+  };
+  append(5, 6, true);
   // Separated, so that short lines cannot run one field into the next.
-  key += '\n';
-  key += Columns(qsoLine, 12, 2);
-  key += '\n';
-  for (char c : Columns(qsoLine, 55, 14))
-    if (c != ' ') key += c;
-  return key;
+  key[n++] = '\n';
+  append(12, 2, true);
+  key[n++] = '\n';
+  append(55, 14, false);
+  return std::string(key, n);
 }
 
 bool DupeIndex::Add(const std::string& qsoLine) {

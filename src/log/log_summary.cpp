@@ -1,9 +1,9 @@
 #include "log/log_summary.h"
 
 #include <chrono>
+#include <cstring>
 #include <optional>
 #include <span>
-#include <string_view>
 
 namespace kestavola {
 
@@ -29,25 +29,24 @@ constexpr const char* kLastHour = "ostatnia godzina: ";
 constexpr long long kMinutesPerDay = 24 * 60;
 constexpr long long kHour = 60;
 
-// The entry of the table that the line holds at a 1-based column; read in
-// place, as a load counts every line of the log.
+// The entry of the table (all of one width) that the line holds at a 1-based
+// column. Read straight from the bytes, as a load counts every line of the log.
 template <std::size_t N>
 std::optional<std::size_t> IndexAt(const std::array<const char*, N>& table, const std::string& line,
-                                   std::size_t column) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const std::string_view entry = table[i];
-    if (line.size() >= column - 1 + entry.size() && line.compare(column - 1, entry.size(), entry) == 0) return i;
-  }
+                                   std::size_t column, std::size_t width) {
+  if (line.size() < column - 1 + width) return std::nullopt;
+  const char* at = line.data() + column - 1;
+  for (std::size_t i = 0; i < N; ++i)
+    if (std::memcmp(at, table[i], width) == 0) return i;
   return std::nullopt;
 }
 
-// The number written in n digits from a 1-based column; nothing when one is missing or no digit.
-std::optional<int> DigitsAt(const std::string& line, std::size_t column, std::size_t n) {
-  if (line.size() < column - 1 + n) return std::nullopt;
+// The number written in n digits at a place; -1 when one is no digit.
+int Digits(const char* at, int n) {
   int value = 0;
-  for (std::size_t i = column - 1; i < column - 1 + n; ++i) {
-    if (line[i] < '0' || line[i] > '9') return std::nullopt;
-    value = value * 10 + (line[i] - '0');
+  for (const char* end = at + n; at < end; ++at) {
+    if (*at < '0' || *at > '9') return -1;
+    value = value * 10 + (*at - '0');
   }
   return value;
 }
@@ -55,16 +54,18 @@ std::optional<int> DigitsAt(const std::string& line, std::size_t column, std::si
 // The minute of the line's date (columns 15-18, 20-21, 23-24) and time
 // (columns 26-29) on one count from 1970; nothing when they are no real date and time.
 std::optional<long long> MinuteOf(const std::string& qsoLine) {
-  const auto year = DigitsAt(qsoLine, 15, 4);
-  const auto month = DigitsAt(qsoLine, 20, 2);
-  const auto day = DigitsAt(qsoLine, 23, 2);
-  const auto hour = DigitsAt(qsoLine, 26, 2);
-  const auto minute = DigitsAt(qsoLine, 28, 2);
-  if (!year || !month || !day || !hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
-  const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
-                                         std::chrono::day(static_cast<unsigned>(*day))};
+  if (qsoLine.size() < 29) return std::nullopt;
+  const char* line = qsoLine.data();
+  const int year = Digits(line + 14, 4);
+  const int month = Digits(line + 19, 2);
+  const int day = Digits(line + 22, 2);
+  const int hour = Digits(line + 25, 2);
+  const int minute = Digits(line + 27, 2);
+  if (year < 0 || month < 0 || day < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                         std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok()) return std::nullopt;
-  return std::chrono::sys_days(date).time_since_epoch().count() * kMinutesPerDay + *hour * kHour + *minute;
+  return std::chrono::sys_days(date).time_since_epoch().count() * kMinutesPerDay + hour * kHour + minute;
 }
 
 }  // namespace
@@ -74,8 +75,8 @@ void LogSummary::Count(const std::string& qsoLine, bool add) {
   const auto step = [add](std::size_t& counter) { counter = add ? counter + 1 : counter - (counter > 0); };
   step(contacts_);
   if (add ? dupes_.Add(qsoLine) : dupes_.Remove(qsoLine)) step(repeated_);
-  const auto band = IndexAt(kFrequencies, qsoLine, 5);
-  const auto mode = IndexAt(kModes, qsoLine, 12);
+  const auto band = IndexAt(kFrequencies, qsoLine, 5, 6);
+  const auto mode = IndexAt(kModes, qsoLine, 12, 2);
   if (band && mode) step(byBandAndMode_[*band][*mode]);
   if (const auto minute = MinuteOf(qsoLine)) {
     if (add) {

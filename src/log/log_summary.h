@@ -26,6 +26,8 @@ class LogSummary {
   // its minute and the 59 before. The latest, not the last added, so a
   // contact logged late with an earlier time does not restart the count.
   std::size_t LastHour() const;
+  // Whether a contact would repeat one of the log (the repeat marker asks).
+  bool Repeats(const std::string& qsoLine) const { return dupes_.Repeats(qsoLine); }
 
   // "Łączności: N · 80M SSB a · ..." in Windows-1250 bytes: band and mode on
   // HF, the modes alone on VHF.

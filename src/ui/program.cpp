@@ -17,8 +17,10 @@ Program::Program(Platform& p) : platform(p) {
   form3_ = std::make_unique<TForm3>(*this);
   Form3 = form3_.get();
   journal = std::make_unique<Journal>(*this);
-  new DupeMarker(*Form1, state);  // owned by the main window
-  summary = new SummaryLine(*Form1, state);
+  summary = new SummaryLine(*Form1, state);  // owned by the main window
+  // Made after the summary line, so that each change of the log reaches the
+  // summary's counts before the marker looks them up.
+  new DupeMarker(*Form1, state, summary->Figures());
 }
 
 // The windows refer to each other; none may outlive the others' destruction.

@@ -20,6 +20,8 @@ class SummaryLine : public QObject {
   // Writes the line for the figures as they stand and the log's category
   // (band and mode on HF, the modes alone on VHF).
   void Show();
+  // The figures as counted so far, the repeated contacts among them.
+  const LogSummary& Figures() const { return summary_; }
 
  private:
   void Rebuild();
