@@ -12,6 +12,7 @@
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
+#include "ui/summary_line.h"
 #include "ui_header_window.h"
 #include "ui_main_window.h"
 
@@ -169,6 +170,7 @@ void TForm2::Button3Click() {
   SharedState& state = program_.state;
   Ui::TForm1& main = *program_.Form1->ui;
   state.Category = entry->category;
+  program_.summary->Show();
   main.Edit1->setText(FromAnsi(Trim(ToAnsi(ui->Edit1->text()))));
   state.HeaderDone = true;
   state.LogUnsaved = true;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <QToolButton>
 
 #include "ui/ansi_text.h"
 #include "ui/guard.h"
@@ -39,6 +40,8 @@ TForm1::TForm1(Program& program)
   clockTimer_->setSingleShot(true);
   clockTimer_->setTimerType(Qt::PreciseTimer);
   ui->LabelJournal->hide();
+  ui->UpDown1->UpArrow()->setAccessibleName(QStringLiteral("Czas o minutę do przodu"));
+  ui->UpDown1->DownArrow()->setAccessibleName(QStringLiteral("Czas o minutę do tyłu"));
   for (QLineEdit* edit : {ui->Edit2, ui->Edit3, ui->Edit7, ui->Edit8})
     GuardField(edit, platform_);
   for (QLineEdit* edit : {ui->Edit1, ui->Edit4, ui->Edit6, ui->Edit5}) GuardField(edit, platform_, true);

@@ -15,6 +15,7 @@
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
+#include "ui/summary_line.h"
 
 namespace kestavola {
 
@@ -26,7 +27,10 @@ Program::Program(Platform& p) : platform(p) {
   form3_ = std::make_unique<TForm3>(*this);
   Form3 = form3_.get();
   journal = std::make_unique<Journal>();
-  new DupeMarker(*Form1, state);  // owned by the main window
+  summary = new SummaryLine(*Form1, state);  // owned by the main window
+  // Made after the summary line, so that each change of the log reaches the
+  // summary's counts before the marker looks them up.
+  new DupeMarker(*Form1, state, summary->Figures());
 }
 
 // The windows refer to each other; none may outlive the others' destruction.

@@ -15,6 +15,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class Journal;
+class SummaryLine;
 
 struct SharedState {
   bool HeaderDone = false;
@@ -52,6 +53,7 @@ class Program {
   TForm2* Form2 = nullptr;
   TForm3* Form3 = nullptr;
   std::unique_ptr<Journal> journal;
+  SummaryLine* summary = nullptr;  // owned by the main window
 
  private:
   void OfferRestore();
