@@ -3,8 +3,9 @@
 // blanks removed). The lookup does not grow with the log.
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace kestavola {
 
@@ -13,13 +14,18 @@ std::string DupeKey(const std::string& qsoLine);
 
 class DupeIndex {
  public:
-  void Add(const std::string& qsoLine) { keys_.insert(DupeKey(qsoLine)); }
-  void Clear() { keys_.clear(); }
+  // Records a contact; true when it repeats one recorded before.
+  bool Add(const std::string& qsoLine);
+  // Forgets one record of a contact added before; true when another record of
+  // it stays, so the one removed had counted as a repeat.
+  bool Remove(const std::string& qsoLine);
+  void Clear() { counts_.clear(); }
   // A line without a call sign repeats nothing.
   bool Repeats(const std::string& qsoLine) const;
 
  private:
-  std::unordered_set<std::string> keys_;
+  // How many recorded contacts share each key; lines without a call are not kept.
+  std::unordered_map<std::string, std::size_t> counts_;
 };
 
 }  // namespace kestavola

@@ -47,16 +47,17 @@ void TForm3::ShowOverMainWindow() {
 void TForm3::Button1Click() {
   TForm1& form1 = *program_.Form1;
   TForm2& form2 = *program_.Form2;
-  const std::optional<QString> name =
-      AskSaveName(program_.platform, this, FromAnsi(ProposeFileName(ToAnsi(form1.ui->Edit1->text()), ".adi")),
-                  QStringLiteral("Pliki ADIF|*.adi|Wszystkie pliki|*.*"));
+  const std::string ownCall = ToAnsi(form1.ui->Edit1->text());
+  const std::optional<QString> name = AskSaveName(program_.platform, this, FromAnsi(ProposeFileName(ownCall, ".adi")),
+                                                  QStringLiteral("Pliki ADIF|*.adi|Wszystkie pliki|*.*"));
   if (!name) return;
   const AdifExportSettings settings{.vhf = IsVhfCategory(program_.state.Category),
                                     .sentRegion = ToAnsi(form2.ui->Edit9->text()),
                                     .sentLocator = ToAnsi(form2.ui->Edit10->text()),
                                     .frequency = ui->CheckBox1->isChecked(),
                                     .comment = ToAnsi(ui->Edit1->text()),
-                                    .operatorCall = ToAnsi(ui->Edit2->text())};
+                                    .operatorCall = ToAnsi(ui->Edit2->text()),
+                                    .ownCall = ownCall};
   WriteFileAtomically(*name, BuildAdifFile(form1.Log().Lines(), settings));
   program_.platform.MessageBox(this, QStringLiteral("Plik ADIF został zapisany!"), QStringLiteral("Informacja"),
                                MsgIcon::Information, MsgButtons::Ok);

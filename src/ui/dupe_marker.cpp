@@ -13,36 +13,23 @@
 
 namespace kestavola {
 
-DupeMarker::DupeMarker(TForm1& form, const SharedState& state)
-    : QObject(&form), form_(form), state_(state) {
+DupeMarker::DupeMarker(TForm1& form, const SharedState& state, const LogSummary& logFigures)
+    : QObject(&form), form_(form), state_(state), log_(logFigures) {
   Ui::TForm1& ui = *form.ui;
   const LogModel* log = &form.Log();
-  // Kept in step with the list: each added line, or the whole list after a load.
-  connect(log, &LogModel::rowsInserted, this, [this, log](const QModelIndex&, int first, int last) {
-    for (int row = first; row <= last; ++row) index_.Add(log->Line(static_cast<std::size_t>(row)));
-    Update();
-  });
-  connect(log, &LogModel::rowsRemoved, this, [this] {
-    Rebuild();
-    Update();
-  });
-  connect(log, &LogModel::dataChanged, this, [this] {
-    Rebuild();
-    Update();
-  });
-  connect(log, &LogModel::modelReset, this, [this] {
-    Rebuild();
-    Update();
-  });
+  // Add appends the contact while its call is still in the field and empties
+  // the field after; looking at once would show the marker for that instant,
+  // and a screen reader would announce every contact as a repeat. So the
+  // marker is looked at again when the handler is through.
+  connect(log, &LogModel::rowsInserted, this,
+          [this] { QMetaObject::invokeMethod(this, [this] { Update(); }, Qt::QueuedConnection); });
+  connect(log, &LogModel::modelReset, this, [this] { Update(); });
+  connect(log, &LogModel::rowsRemoved, this, [this] { Update(); });
+  connect(log, &LogModel::LineReplaced, this, [this] { Update(); });
   connect(ui.Edit4, &QLineEdit::textChanged, this, [this] { Update(); });
   connect(ui.ComboBox1, &QComboBox::currentIndexChanged, this, [this] { Update(); });
   connect(ui.ComboBox2, &QComboBox::currentIndexChanged, this, [this] { Update(); });
   ui.LabelDupe->hide();
-}
-
-void DupeMarker::Rebuild() {
-  index_.Clear();
-  for (const std::string& line : form_.Log().Lines()) index_.Add(line);
 }
 
 void DupeMarker::Update() {
@@ -56,7 +43,7 @@ void DupeMarker::Update() {
                                               .call = ToAnsi(ui.Edit4->text()),
                                               .receivedReport = "59",
                                               .vhf = IsVhfCategory(state_.Category)});
-  ui.LabelDupe->setVisible(index_.Repeats(candidate));
+  ui.LabelDupe->setVisible(log_.Repeats(candidate));
 }
 
 }  // namespace kestavola

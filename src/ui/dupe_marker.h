@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "log/dupe_index.h"
+#include "log/log_summary.h"
 
 namespace kestavola {
 
@@ -14,18 +14,18 @@ struct SharedState;
 
 class DupeMarker : public QObject {
  public:
-  // Lives as long as the main window, which owns it.
-  DupeMarker(TForm1& form, const SharedState& state);
+  // Lives as long as the main window, which owns it. The contacts are looked
+  // up in the log's figures, which must follow the log's changes before the
+  // marker does.
+  DupeMarker(TForm1& form, const SharedState& state, const LogSummary& logFigures);
 
   // Shows or hides the label for the fields as they stand.
   void Update();
 
  private:
-  void Rebuild();
-
   TForm1& form_;
   const SharedState& state_;
-  DupeIndex index_;
+  const LogSummary& log_;
 };
 
 }  // namespace kestavola

@@ -9,10 +9,10 @@
 #include "ui/application.h"
 #include "ui/field_events.h"
 #include "ui/guard.h"
-#include "ui/journal.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
+#include "ui/summary_line.h"
 #include "ui_header_window.h"
 #include "ui_main_window.h"
 
@@ -114,7 +114,7 @@ void TForm2::ComboBox1Change() {
     main.ComboBox1->addItems({QStringLiteral("80M"), QStringLiteral("40M")});
     main.ComboBox1->setCurrentIndex(0);
     main.ComboBox1->setEnabled(true);
-    main.Edit3->setText(QStringLiteral("04:00"));
+    program_.Form1->PresetTime(QStringLiteral("04:00"));
     main.Panel1->hide();
   } else if (entry) {
     main.ComboBox2->addItems({QStringLiteral("SSB"), QStringLiteral("CW"), QStringLiteral("FM")});
@@ -126,7 +126,7 @@ void TForm2::ComboBox1Change() {
     ui->Label1->hide();
     ui->Edit10->show();
     ui->Label2->show();
-    main.Edit3->setText(QStringLiteral("17:00"));
+    program_.Form1->PresetTime(QStringLiteral("17:00"));
     main.Panel1->show();
   }
   if (entry && entry->regionHint) ui->Edit9->setToolTip(QString::fromUtf8(entry->regionHint));
@@ -170,6 +170,7 @@ void TForm2::Button3Click() {
   SharedState& state = program_.state;
   Ui::TForm1& main = *program_.Form1->ui;
   state.Category = entry->category;
+  program_.summary->Show();
   main.Edit1->setText(FromAnsi(Trim(ToAnsi(ui->Edit1->text()))));
   state.HeaderDone = true;
   state.LogUnsaved = true;
@@ -178,7 +179,7 @@ void TForm2::Button3Click() {
   program_.Form1->activateWindow();
   main.Edit4->setFocus();
   ui->ComboBox1->setEnabled(false);
-  program_.journal->Begin();
+  program_.JournalWhole();
 }
 
 void TForm2::Button1Click() { hide(); }

@@ -8,7 +8,6 @@
 #include "ui/ansi_text.h"
 #include "ui/edit_window.h"
 #include "ui/guard.h"
-#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
@@ -98,23 +97,26 @@ void TForm1::EditContact() {
   const bool accepted = form.exec() == QDialog::Accepted;
   ui->Edit4->setFocus();
   if (!accepted) return;
-  std::string corrected = BuildQsoLine(form.Contact());
+  const std::string corrected = BuildQsoLine(form.Contact());
   if (corrected == line) return;
-  log_->ReplaceLine(row, std::move(corrected));
+  log_->ReplaceLine(row, corrected);
   state_.LogUnsaved = true;
+  program_.JournalReplaced(row, line, corrected);
 }
 
 void TForm1::DeleteContact() {
   const QModelIndex current = ui->ListBox1->currentIndex();
   if (!current.isValid()) return;
   const auto row = static_cast<std::size_t>(current.row());
+  const std::string line = log_->Line(row);
   const MsgResult answer =
-      platform_.MessageBox(this, QStringLiteral("Usunąć łączność?\n") + FromAnsi(log_->Line(row)),
-                           QStringLiteral("Uwaga"), MsgIcon::Question, MsgButtons::YesNoDefaultNo);
+      platform_.MessageBox(this, QStringLiteral("Usunąć łączność?\n") + FromAnsi(line), QStringLiteral("Uwaga"),
+                           MsgIcon::Question, MsgButtons::YesNoDefaultNo);
   ui->Edit4->setFocus();
   if (answer != MsgResult::Yes) return;
   log_->RemoveLine(row);
   state_.LogUnsaved = true;
+  program_.JournalRemoved(row, line);
 }
 
 }  // namespace kestavola

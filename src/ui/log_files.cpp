@@ -10,7 +10,6 @@
 #include "ui/ansi_text.h"
 #include "ui/file_io.h"
 #include "ui/header_window.h"
-#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
@@ -97,32 +96,47 @@ void LoadCabrilloLog(Program& program, std::string_view fileBytes) {
   form2.ComboBox1Change();
   f2.ComboBox1->setEnabled(false);
   form1.ComboBox2Change();
-  program.journal->Begin();
+  form1.ShowClock();
+  program.JournalWhole();
 }
 
 bool TForm1::Button2Click() {
   if (RefuseWithoutHeader()) return false;
+  if (!LogCheckAllowsSave()) return false;
   const std::optional<QString> name =
       AskSaveName(platform_, this, FromAnsi(ProposeFileName(ToAnsi(ui->Edit1->text()), ".cbr")),
                   QStringLiteral("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*"));
   if (!name) return false;
   // Replaced only once the new file is whole; a failure keeps the old one and the unsaved mark.
-  WriteFileAtomically(*name, BuildCabrilloFile(GatherCabrilloHeader(program_), log_->Lines()));
+  const std::string file = BuildCabrilloFile(GatherCabrilloHeader(program_), log_->Lines());
+  WriteFileAtomically(*name, file);
   state_.LogUnsaved = false;
-  program_.journal->MarkSaved();
+  program_.JournalSaved(file);
   platform_.MessageBox(this, QStringLiteral("Plik Cabrillo został zapisany!"), QStringLiteral("Informacja"),
                        MsgIcon::Information, MsgButtons::Ok);
   return true;
 }
 
+namespace {
+
+const QString kUnsavedBeforeLoad = QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?");
+
+}  // namespace
+
 void TForm1::Button6Click() {
   // Unsaved contacts are offered a save before a load replaces them; a save
   // that was not carried out stops the load.
-  if (!AskToSaveBeforeLeaving(QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?"))) return;
+  if (!AskToSaveBeforeLeaving(kUnsavedBeforeLoad)) return;
   const std::optional<QString> name =
       platform_.OpenFileName(this, QStringLiteral("Cabrillo files|*.cbr|All files|*.*"), 1);
   if (!name) return;
   LoadCabrilloLog(program_, ReadWholeFile(*name));
+}
+
+void TForm1::OpenLogFile(const QString& path) {
+  // Only a log restored at start can be unsaved here: it gets the same offer.
+  if (!AskToSaveBeforeLeaving(kUnsavedBeforeLoad)) return;
+  LoadCabrilloLog(program_, ReadWholeFile(path));
 }
 
 }  // namespace kestavola

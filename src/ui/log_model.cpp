@@ -31,7 +31,8 @@ void LogModel::Append(std::string line) {
 }
 
 void LogModel::ReplaceLine(std::size_t i, std::string line) {
-  lines_[i] = std::move(line);
+  std::swap(lines_[i], line);
+  emit LineReplaced(static_cast<int>(i), line);
   const QModelIndex changed = index(static_cast<int>(i));
   emit dataChanged(changed, changed, {Qt::DisplayRole});
 }

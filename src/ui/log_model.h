@@ -21,8 +21,15 @@ class LogModel : public QAbstractListModel {
   const std::string& Line(std::size_t i) const { return lines_[i]; }
   const std::vector<std::string>& Lines() const { return lines_; }
   void Append(std::string line);
+  // A line corrected in place: LineReplaced, then dataChanged for its row.
   void ReplaceLine(std::size_t i, std::string line);
   void RemoveLine(std::size_t i);
+
+ signals:
+  // The line at row was before; it holds its new text now.
+  void LineReplaced(int row, const std::string& before);
+
+ public:
   void Clear();
   void Replace(std::vector<std::string> lines);
 

@@ -5,13 +5,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
+#include <QToolButton>
 
 #include "ui/ansi_text.h"
 #include "ui/guard.h"
 #include "ui/application.h"
 #include "ui/field_events.h"
 #include "ui/header_window.h"
-#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/platform.h"
 #include "ui/program.h"
@@ -25,7 +26,8 @@ TForm1::TForm1(Program& program)
       program_(program),
       state_(program.state),
       platform_(program.platform),
-      log_(new LogModel(this)) {
+      log_(new LogModel(this)),
+      clockTimer_(new QTimer(this)) {
   ui->setupUi(this);
   move(230, 133);
   ui->ListBox1->setModel(log_);
@@ -35,12 +37,18 @@ TForm1::TForm1(Program& program)
   fixed.setFixedPitch(true);
   ui->ListBox1->setFont(fixed);
   ui->UpDown1->SetRange(-1, 60);
+  clockTimer_->setSingleShot(true);
+  clockTimer_->setTimerType(Qt::PreciseTimer);
+  ui->LabelJournal->hide();
+  ui->UpDown1->UpArrow()->setAccessibleName(QStringLiteral("Czas o minutę do przodu"));
+  ui->UpDown1->DownArrow()->setAccessibleName(QStringLiteral("Czas o minutę do tyłu"));
   for (QLineEdit* edit : {ui->Edit2, ui->Edit3, ui->Edit7, ui->Edit8})
     GuardField(edit, platform_);
   for (QLineEdit* edit : {ui->Edit1, ui->Edit4, ui->Edit6, ui->Edit5}) GuardField(edit, platform_, true);
   for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2}) GuardField(list->lineEdit(), platform_);
   ConnectHandlers();
   FormCreate();
+  ConnectRadio();
 }
 
 TForm1::~TForm1() = default;
@@ -58,6 +66,8 @@ void TForm1::ConnectHandlers() {
   connect(ui->ComboBox2->lineEdit(), &QLineEdit::textEdited, this, Guarded([this] { ComboBox2Change(); }));
   connect(ui->Edit8, &QLineEdit::textChanged, this, Guarded([this] { Edit8Change(); }));
   connect(ui->UpDown1, &UpDown::Clicked, this, Guarded([this](UpDown::Button b) { UpDown1Click(b); }));
+  connect(ui->CheckBoxClock, &QCheckBox::clicked, this, Guarded([this] { CheckBoxClockClick(); }));
+  connect(clockTimer_, &QTimer::timeout, this, Guarded([this] { ClockTick(); }));
 
   HookField(ui->Edit1, {.exit = [this] { Edit1Exit(); }});
   HookField(ui->Edit2, {.exit = [this] { Edit2Exit(); }});
@@ -96,6 +106,7 @@ void TForm1::FormCreate() {
   ui->Edit1->setReadOnly(false);
   ui->UpDown1->SetPosition(0);
   state_.LogUnsaved = false;
+  RestoreClock();
 }
 
 void TForm1::Button1Click() {
@@ -111,10 +122,18 @@ void TForm1::Edit1Exit() {
   ShowWindow(&form2);
 }
 
-void TForm1::Button3Click() {
-  QString folder = QCoreApplication::applicationDirPath();
+QString HelpTextPath(const QString& programFolder) {
+  QString folder = programFolder;
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-  platform_.OpenTextFile(folder + QStringLiteral("info_pl.txt"));
+  const QString beside = folder + QStringLiteral("info_pl.txt");
+  const QString installed =
+      QDir::cleanPath(folder + QStringLiteral("../share/kestavola/info_pl.txt"));
+  // Where neither is, the viewer is still asked for the file beside the program.
+  return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
+
+void TForm1::Button3Click() {
+  platform_.OpenTextFile(HelpTextPath(QCoreApplication::applicationDirPath()));
 }
 
 bool TForm1::AskToSaveBeforeLeaving(const QString& question) {
@@ -129,7 +148,7 @@ bool TForm1::AskToSaveBeforeLeaving(const QString& question) {
 void TForm1::Button5Click() {
   if (!AskToSaveBeforeLeaving(QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?")))
     return;
-  program_.journal->MarkLeft();
+  program_.JournalLeft();
   platform_.Quit();
 }
 
@@ -142,11 +161,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->ignore();
   Guarded([this, event] {
     if (!FormCloseQuery()) return;
-    program_.journal->MarkLeft();
+    program_.JournalLeft();
     event->accept();
     platform_.Quit();
   })();
 }
+
+void TForm1::ShowJournalWarning(bool shown) { ui->LabelJournal->setVisible(shown); }
 
 bool TForm1::RefuseWithoutHeader() {
   if (state_.HeaderDone) return false;

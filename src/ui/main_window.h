@@ -1,15 +1,21 @@
 // The main window: the contact fields, the log list and the file buttons.
 // The handlers are spread over files by subject: main_window.cpp (windows,
 // help, leaving), qso_entry.cpp (contact fields and Add), date_time.cpp
-// (date, time and their stepping), log_files.cpp (Cabrillo save and load),
-// adif_window.cpp (opening the ADIF export), log_corrections.cpp (the list's
-// keys, correcting and deleting a contact).
+// (date, time, their stepping and the UTC clock), log_files.cpp (Cabrillo
+// save and load), log_check_window.cpp (the check before a save),
+// adif_window.cpp (opening the ADIF export), radio.cpp (band and mode from
+// the radio), log_corrections.cpp (the list's keys, correcting and deleting
+// a contact).
 #pragma once
 
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ui/up_down.h"
+
+class QTimer;
 
 namespace Ui {
 class TForm1;
@@ -17,10 +23,16 @@ class TForm1;
 
 namespace kestavola {
 
+// The help text in a program folder: beside the program in a build tree, else
+// where an installation keeps it (../share/kestavola/).
+QString HelpTextPath(const QString& programFolder);
+
 class LogModel;
 class Program;
 struct SharedState;
 class Platform;
+class RigClient;
+struct RigReading;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -58,6 +70,18 @@ class TForm1 : public QWidget {
   void UpDown1Click(UpDown::Button button);
   void StepTimeByPageKey();
 
+  // The UTC clock: ticked, the date and time fields show the platform's UTC
+  // clock, read-only, and follow it minute by minute; the choice is kept
+  // between runs.
+  void CheckBoxClockClick();
+  bool ClockOn() const;
+  // Shows the clock's date and time now, while the clock is ticked.
+  void ShowClock();
+  // The time a category presets, unless the clock keeps the time.
+  void PresetTime(const QString& time);
+  // The red warning that the recovery journal is not keeping the contacts.
+  void ShowJournalWarning(bool shown);
+
   // Correcting the log from its list. A key the handler took is set to 0.
   void ListBox1KeyDown(int& key, Qt::KeyboardModifiers shift);
   void ListBox1DblClick();
@@ -65,7 +89,14 @@ class TForm1 : public QWidget {
   // Log files. Button2Click returns whether the file was written.
   bool Button2Click();
   void Button6Click();
+  // The load of Button6Click for a file already named (the log given at start).
+  void OpenLogFile(const QString& path);
   void Button7Click();
+
+  // The radio.
+  void CheckBoxRadioClick();
+  void RigAnswered(const RigReading& reading);
+  void RigLost();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -84,11 +115,31 @@ class TForm1 : public QWidget {
   bool RefuseWithoutHeader();
   // The exit question; false when the operator chose to save and the save was not done.
   bool AskToSaveBeforeLeaving(const QString& question);
+  // Makes the radio client and follows the radio when the settings say so.
+  void ConnectRadio();
+  void UseRadio(bool on);
+  void ShowRadioStatus(const QString& text);
+  void FollowRadioBand(const char* band);
+  void FollowRadioMode(const char* mode);
+  // The check before a save: true when the log has no findings or the
+  // operator chose to save it anyway.
+  bool LogCheckAllowsSave();
+  // The check box as the operator left it in the last run, and the fields after it.
+  void RestoreClock();
+  // Makes the fields follow the check box's state.
+  void FollowClock();
+  // Shows the clock and waits for the next minute of the same clock.
+  void ClockTick();
 
   Program& program_;
   SharedState& state_;
   Platform& platform_;
   LogModel* log_;
+  RigClient* rig_ = nullptr;
+  // The entries the radio's band and mode last selected ("" for none);
+  // nullopt until the radio's first answer since it came or the lists were made.
+  std::optional<std::string> radioBand_, radioMode_;
+  QTimer* clockTimer_;
 };
 
 }  // namespace kestavola

@@ -6,7 +6,6 @@
 #include "ui/ansi_text.h"
 #include "ui/entry_rules.h"
 #include "ui/header_window.h"
-#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
@@ -55,8 +54,15 @@ void TForm1::ComboBox2Change() {
   }
 }
 
-// Both fields: band and mode shortcuts, then the Page keys.
+// Both fields: Escape, band and mode shortcuts, then the Page keys.
 void TForm1::EntryKeyDown(int key, Qt::KeyboardModifiers shift) {
+  // Escape starts the contact over, as in other contest loggers: the call and
+  // the exchange are emptied (which takes the repeat marker away too).
+  if (key == Qt::Key_Escape) {
+    ui->Edit4->clear();
+    ui->Edit6->clear();
+    ui->Edit4->setFocus();
+  }
   if (key == Qt::Key_B && IsAltOnly(shift) && !IsVhfCategory(state_.Category))
     ui->ComboBox1->setCurrentIndex(ui->ComboBox1->currentIndex() == 0 ? 1 : 0);
   if (key == Qt::Key_M && IsAltOnly(shift)) {
@@ -137,6 +143,7 @@ void TForm1::Button4Click() {
   const bool counting = ui->CheckBox1->isChecked();
   const long long nextSerial = counting ? StrToInt(ToAnsi(ui->Edit8->text())) + 1LL : 0;
 
+  ShowClock();  // the contact takes the clock's time of this moment
   const bool vhf = IsVhfCategory(state_.Category);
   const QLineEdit* sentExchange = vhf ? ui->Edit8 : program_.Form2->ui->Edit9;
   log_->Append(BuildQsoLine({.bandIndex = ui->ComboBox1->currentIndex(),
@@ -150,7 +157,7 @@ void TForm1::Button4Click() {
                              .receivedReport = ToAnsi(ui->Edit7->text()),
                              .receivedExchange = ToAnsi(ui->Edit6->text()),
                              .vhf = vhf}));
-  program_.journal->Append(log_->Lines().back());
+  program_.JournalAdded(log_->Lines().back());
   if (counting) ui->Edit8->setText(QString::number(nextSerial));
   state_.LogUnsaved = true;
   ui->Edit4->clear();

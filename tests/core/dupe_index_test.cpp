@@ -33,5 +33,25 @@ TEST(DupeIndex, SameFrequencyModeAndCallWithoutBlanksRepeat) {
   EXPECT_FALSE(index.Repeats(kQso1));
 }
 
+TEST(DupeIndex, CountsEachRecordSoThatRemovingOneLeavesTheOthers) {
+  const std::string again = "QSO:  3500 PH 2024-05-12 0500 Q1AAA         59    XYZ Q2BBB         59     AB ";
+  const std::string noCall = "QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ               57     DE ";
+  DupeIndex index;
+  EXPECT_FALSE(index.Add(kQso1)) << "the first is no repeat";
+  EXPECT_TRUE(index.Add(again));
+  EXPECT_TRUE(index.Add(kQso1));
+  EXPECT_FALSE(index.Add(noCall));
+  EXPECT_FALSE(index.Add(noCall)) << "a line without a call repeats nothing";
+  EXPECT_FALSE(index.Remove(noCall));
+
+  EXPECT_TRUE(index.Remove(kQso1)) << "two records stay";
+  EXPECT_TRUE(index.Remove(again)) << "one record stays";
+  EXPECT_TRUE(index.Repeats(kQso1));
+  EXPECT_FALSE(index.Remove(kQso1)) << "the last record";
+  EXPECT_FALSE(index.Repeats(kQso1));
+  EXPECT_FALSE(index.Remove(kQso1)) << "nothing left to remove";
+  EXPECT_FALSE(index.Add(kQso1)) << "after all were removed, a first again";
+}
+
 }  // namespace
 }  // namespace kestavola

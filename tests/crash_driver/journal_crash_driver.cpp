@@ -4,6 +4,7 @@
 // test mode's application-data folder under the HOME it was given.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -41,6 +42,11 @@ class ScriptedDesktop : public Platform {
   void Beep() override {}
   void OpenTextFile(const QString&) override {}
   QDate Today() override { return {2024, 3, 5}; }
+  QDateTime UtcNow() override { return {QDate(2024, 3, 5), QTime(4, 0), Qt::UTC}; }
+  int RunModal(QDialog& window) override {
+    std::fprintf(stderr, "unexpected window: %s\n", window.windowTitle().toUtf8().constData());
+    return QDialog::Rejected;
+  }
   void Quit() override {}
 };
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateTime>
+#include <QDialog>
+#include <functional>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -33,11 +36,17 @@ class FakePlatform : public Platform {
   std::deque<MsgResult> boxAnswers;
   std::deque<std::optional<QString>> dialogAnswers;
   QDate today{2024, 3, 5};
+  // The UTC clock stands still until the test moves it.
+  QDateTime utcNow{QDate(2024, 3, 5), QTime(4, 0), Qt::UTC};
+  // What the test does in each modal window, in order: it clicks one of the
+  // window's real buttons, which closes it.
+  std::deque<std::function<void(QDialog&)>> modalAnswers;
 
   std::vector<AskedBox> boxes;
   std::vector<QString> plainMessages;
   std::vector<AskedDialog> dialogs;
   std::vector<QString> openedTextFiles;
+  std::vector<QString> modalWindows;  // their captions
   int beeps = 0;
   int quits = 0;
 
@@ -70,6 +79,25 @@ class FakePlatform : public Platform {
   void Beep() override { ++beeps; }
   void OpenTextFile(const QString& path) override { openedTextFiles.push_back(path); }
   QDate Today() override { return today; }
+  QDateTime UtcNow() override { return utcNow; }
+
+  int RunModal(QDialog& window) override {
+    modalWindows.push_back(window.windowTitle());
+    if (modalAnswers.empty()) {
+      ADD_FAILURE() << "unexpected window: " << window.windowTitle().toStdString();
+      return QDialog::Rejected;
+    }
+    const auto answer = std::move(modalAnswers.front());
+    modalAnswers.pop_front();
+    window.setResult(-1);
+    window.show();
+    answer(window);
+    if (window.isVisible()) {
+      ADD_FAILURE() << "the window stayed open: " << window.windowTitle().toStdString();
+      window.hide();
+    }
+    return window.result();
+  }
   void Quit() override { ++quits; }
 
   // The texts of all message boxes shown so far, for compact assertions.

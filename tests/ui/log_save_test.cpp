@@ -199,11 +199,12 @@ TEST_F(SaveTest, AFailingSaveKeepsTheOldFileAndTheUnsavedMark) {
     const char* name;
     QString path;
     bool writeFails;
+    QString cause;
   };
   const Failing cases[] = {
-      {"a folder", dir.path(), false},
-      {"a folder inside a regular file", Path("old.cbr") + "/new.cbr", false},
-      {"the disk refuses the bytes midway", Path("old.cbr"), true},
+      {"a folder", dir.path(), false, "Pod tą nazwą jest folder"},
+      {"a folder inside a regular file", Path("old.cbr") + "/new.cbr", false, "Część ścieżki nie jest folderem"},
+      {"the disk refuses the bytes midway", Path("old.cbr"), true, "Plik jest za duży"},
   };
   for (const Failing& c : cases) {
     platform.boxes.clear();
@@ -218,7 +219,7 @@ TEST_F(SaveTest, AFailingSaveKeepsTheOldFileAndTheUnsavedMark) {
     const AskedBox& error = platform.boxes.back();
     EXPECT_EQ(error.title, "Kestavola") << c.name;
     EXPECT_EQ(error.icon, MsgIcon::Error) << c.name;
-    EXPECT_FALSE(error.text.isEmpty()) << c.name;
+    EXPECT_EQ(error.text, "Nie udało się zapisać pliku:\n" + c.path + "\n" + c.cause) << c.name;
     for (const AskedBox& box : platform.boxes) EXPECT_NE(box.text, kSavedBox) << c.name;
     EXPECT_TRUE(program->state.LogUnsaved) << c.name;
     EXPECT_EQ(ReadBytes(Path("old.cbr")), old) << c.name;

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "ui/header_window.h"
 #include "ui/main_window.h"
+#include "ui/settings.h"
 
 
 namespace kestavola::testing {
@@ -20,6 +22,8 @@ Application& App() { return *app; }
 void UiTest::SetUp() {
   // No journal of an earlier case is offered to this one.
   QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+  // Every case starts as the program's first start: no choices kept.
+  OpenSettings()->clear();
   program = std::make_unique<Program>(platform);
   App().SetPlatform(&platform);
 }
