@@ -94,7 +94,7 @@ void TForm1::EditContact() {
     return;
   }
   TEditForm form(platform_, *contact, line, this);
-  const bool accepted = form.exec() == QDialog::Accepted;
+  const bool accepted = platform_.RunModal(form) == QDialog::Accepted;
   ui->Edit4->setFocus();
   if (!accepted) return;
   const std::string corrected = BuildQsoLine(form.Contact());

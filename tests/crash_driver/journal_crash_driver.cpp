@@ -1,6 +1,7 @@
 // The child process of the crash test: the program on a scripted desktop logs
-// a few contacts through its real windows, prints the list and "READY", and
-// then waits to be killed. It keeps its journal where the test looks: in the
+// a few contacts through its real windows (and, given "edit" or "delete",
+// corrects or deletes the third from the list), prints the list and "READY",
+// and then waits to be killed. It keeps its journal where the test looks: in the
 // test mode's application-data folder under the HOME it was given.
 #include <QApplication>
 #include <QComboBox>
@@ -24,11 +25,17 @@ namespace {
 
 using namespace kestavola;
 
-// Answers no question: the run never expects one, and names it if it comes.
+// Answers no question but the delete question, and corrects a contact's call
+// sign to callCorrection when the correcting window opens; names anything
+// else that comes.
 class ScriptedDesktop : public Platform {
  public:
+  bool deleteContact = false;
+  QString callCorrection;
+
   MsgResult MessageBox(QWidget*, const QString& text, const QString&, MsgIcon,
                        MsgButtons buttons) override {
+    if (deleteContact && text.startsWith(QStringLiteral("Usunąć łączność?"))) return MsgResult::Yes;
     std::fprintf(stderr, "unexpected box: %s\n", text.toUtf8().constData());
     return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::No;
   }
@@ -43,10 +50,7 @@ class ScriptedDesktop : public Platform {
   void OpenTextFile(const QString&) override {}
   QDate Today() override { return {2024, 3, 5}; }
   QDateTime UtcNow() override { return {QDate(2024, 3, 5), QTime(4, 0), Qt::UTC}; }
-  int RunModal(QDialog& window) override {
-    std::fprintf(stderr, "unexpected window: %s\n", window.windowTitle().toUtf8().constData());
-    return QDialog::Rejected;
-  }
+  int RunModal(QDialog& window) override;
   void Quit() override {}
 };
 
@@ -76,6 +80,19 @@ void Type(QWidget* control, const QString& text) {
       QTest::sendKeyEvent(QTest::Release, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
   }
+}
+
+// The call sign typed over the selected one, then Enter for "OK".
+int ScriptedDesktop::RunModal(QDialog& window) {
+  if (callCorrection.isEmpty() || window.windowTitle() != QStringLiteral("Popraw łączność")) {
+    std::fprintf(stderr, "unexpected window: %s\n", window.windowTitle().toUtf8().constData());
+    return QDialog::Rejected;
+  }
+  window.show();
+  QApplication::setActiveWindow(&window);
+  Type(QApplication::focusWidget(), callCorrection);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  return window.result();
 }
 
 void Contact(QLineEdit* call, QLineEdit* exchange, const QString& callText, const QString& exchangeText) {
@@ -130,7 +147,22 @@ int main(int argc, char** argv) {
   QTest::keyClick(call, Qt::Key_M, Qt::AltModifier);
   Contact(call, exchange, QStringLiteral("q4ddd"), QStringLiteral("ab"));
 
-  // Every Add has returned, so every contact is in the journal by now.
+  // The third contact (40 m CW) corrected or deleted from the list.
+  const QString step = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+  if (step == QStringLiteral("edit") || step == QStringLiteral("delete")) {
+    auto* list = Control<QListView>(form1, "ListBox1");
+    QTest::keyClick(call, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    if (step == QStringLiteral("edit")) {
+      desktop.callCorrection = QStringLiteral("q2bbc");
+      QTest::keyClick(list, Qt::Key_Return);
+    } else {
+      desktop.deleteContact = true;
+      QTest::keyClick(list, Qt::Key_Delete);
+    }
+  }
+
+  // Every handler has returned, so every change is in the journal by now.
   for (const std::string& line : program.Form1->Log().Lines()) std::printf("%s\n", line.c_str());
   std::printf("READY\n");
   std::fflush(stdout);
