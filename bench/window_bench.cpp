@@ -1,10 +1,14 @@
 // The real windows, offscreen: the 100,000-contact file loaded into the list,
-// one Add typed into a long log, the start-up to the main window shown, and
+// one Add typed into a long log, a contact corrected or deleted, the start-up to the main window shown, and
 // the memory a loaded log takes. Start-up and memory are measured in a fresh
 // copy of this program, so nothing earlier in the run is counted or reused.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -18,6 +22,7 @@
 #include "bench_support.h"
 #include "sample_log.h"
 #include "ui/application.h"
+#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
@@ -113,6 +118,66 @@ void BM_WindowAdd(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WindowAdd)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// "OK" in the correcting window with its call sign changed (Q5EDIT and Q6EDIT
+// in turn), without showing it: what the handler does around the window.
+class CorrectingDesktop : public BenchPlatform {
+ public:
+  int corrections = 0;
+  int RunModal(QDialog& window) override {
+    auto* call = window.findChild<QLineEdit*>(QStringLiteral("Edit4"));
+    if (!call) return QDialog::Rejected;
+    call->setText(++corrections % 2 ? QStringLiteral("Q5EDIT") : QStringLiteral("Q6EDIT"));
+    window.accept();
+    return window.result();
+  }
+};
+
+// A contact in the middle of the log corrected (Enter on its line) or deleted
+// (Delete, the question answered Yes), the journal's write included: synced,
+// as always in the program, beside its floor (one line's bytes written over a
+// file's and synced), or not synced, to show the handler's own part.
+void BM_WindowCorrect(benchmark::State& state) {
+  const auto contacts = static_cast<std::size_t>(state.range(0));
+  const bool remove = state.range(1) != 0;
+  const bool sync = state.range(2) != 0;
+  CorrectingDesktop platform;
+  StartedProgram started(platform);
+  started.program->journal->SetSyncEachWrite(sync);
+  Load(started, platform, SampleFilePath(contacts));
+  TForm1& form1 = started.Form1();
+  auto* list = form1.findChild<QListView*>(QStringLiteral("ListBox1"));
+  const int row = static_cast<int>(contacts / 2 / 3 * 3);  // a VHF contact of the sample log
+  const std::string before = form1.Log().Line(static_cast<std::size_t>(row));
+  const auto select = [&] {
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(row, 0));
+  };
+  select();
+  const int floorFd = ::open(QFile::encodeName(TempPath(QStringLiteral("sync-floor"))).constData(),
+                             O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::vector<Floor> floors;
+  if (sync)
+    floors.push_back({"synced", [&] {
+                        if (::pwrite(floorFd, before.data(), before.size(), 0) < 0 || ::fdatasync(floorFd) != 0)
+                          state.SkipWithError("the floor's write failed");
+                      }});
+  RunBesideFloors(state, [&] { QTest::keyClick(list, remove ? Qt::Key_Delete : Qt::Key_Return); }, floors, select);
+  ::close(floorFd);
+  Settle();
+  const std::size_t left = form1.Log().Count();
+  const bool done = remove ? left == contacts - static_cast<std::size_t>(state.iterations())
+                           : left == contacts && form1.Log().Line(static_cast<std::size_t>(row)) != before &&
+                                 platform.corrections == static_cast<int>(state.iterations());
+  if (platform.errors > 0 || !done) state.SkipWithError("the contact was not changed");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WindowCorrect)
+    ->ArgNames({"contacts", "delete", "sync"})
+    ->ArgsProduct({{1000, 100000}, {0, 1}, {1, 0}})
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The windows created and the main window shown, in this running program.
 void BM_StartUpWarm(benchmark::State& state) {
