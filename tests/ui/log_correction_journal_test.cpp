@@ -67,6 +67,22 @@ TEST_F(CorrectionJournalTest, HoldsTheChangedLogAfterEachCorrectionAndTheSavedFi
   EXPECT_EQ(Journal(), saved);
 }
 
+TEST_F(CorrectionJournalTest, ALineOfAnotherLengthIsWrittenWhole) {
+  StartHfLog();
+  DeleteFirst();
+  ASSERT_EQ(Journal(), HfHeader("Q1AAA", "Grupa I", {}) + CrLf({kHf1Removed, kHf2, kHf3}));
+  // A one-character report shortens the line by one: it cannot go over the old one.
+  SelectByKeys(0);
+  WhenOpen([this](TEditForm& form) {
+    Retype(form, "Edit7", "5");
+    Key(Focused(), Qt::Key_Return);
+  });
+  Key(List(), Qt::Key_Return);
+  const std::string shorter = "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q3CCC         5   FGH ";
+  ASSERT_EQ(Log().Lines(), (std::vector<std::string>{shorter, kHf3}));
+  EXPECT_EQ(Journal(), HfHeader("Q1AAA", "Grupa I", {}) + CrLf({shorter, kHf3}));
+}
+
 struct CutCase {
   const char* name;
   bool savedFirst;

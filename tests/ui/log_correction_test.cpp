@@ -60,6 +60,35 @@ TEST_F(LogCorrectionTest, TheWindowShowsAVhfContactsFieldsWithTheCallSelected) {
                         {"2024-03-05", "17:00", "Q3CCC", "59", "2", "59", "012KO02MD"}});
 }
 
+TEST_F(LogCorrectionTest, EveryControlOfTheWindowIsNamedAndItsFieldsTiedToTheirLabels) {
+  StartHfLog();
+  SelectByKeys(0);
+  WhenOpen([](TEditForm& form) {
+    int fields = 0;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+      if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy()) continue;
+      // A button is named by its caption.
+      auto* button = qobject_cast<QPushButton*>(control);
+      const QString name = button ? button->text() : control->accessibleName();
+      EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+      if (button) continue;
+      ++fields;
+      QLabel* label = nullptr;
+      for (QLabel* l : form.findChildren<QLabel*>())
+        if (l->buddy() == control) label = l;
+      ASSERT_TRUE(label) << control->objectName().toStdString();
+      EXPECT_EQ(label->text(), name);
+    }
+    EXPECT_EQ(fields, 9);
+    EXPECT_EQ(Field<QPushButton>(form, "Button1")->text(), "OK");
+    EXPECT_EQ(Field<QPushButton>(form, "Button2")->text(), "Anuluj");
+    EXPECT_TRUE(Field<QPushButton>(form, "Button1")->isDefault());
+    Key(Focused(), Qt::Key_Escape);
+  });
+  Key(List(), Qt::Key_Return);
+  EXPECT_TRUE(Opened());
+}
+
 TEST_F(LogCorrectionTest, OkReplacesTheLineInPlaceAndOnlyThatRowIsRepainted) {
   StartHfLog();
   Save();
