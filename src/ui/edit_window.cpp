@@ -90,14 +90,7 @@ QsoFields TEditForm::Contact() const {
 }
 
 // As in the main window: both reports become the mode's.
-void TEditForm::ComboBox2Change() {
-  const std::optional<ModeReports> reports = ReportsForMode(ui->ComboBox2->currentIndex());
-  if (!reports) return;
-  for (QLineEdit* edit : {ui->Edit7, ui->Edit5}) {
-    edit->setMaxLength(reports->maxLength);
-    edit->setText(reports->report);
-  }
-}
+void TEditForm::ComboBox2Change() { SetReportsForMode(ui->ComboBox2->currentIndex(), *ui->Edit7, *ui->Edit5); }
 
 void TEditForm::Refuse(const QString& error, QWidget* field) {
   platform_.MessageBox(this, error, QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);

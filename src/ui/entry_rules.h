@@ -26,5 +26,7 @@ struct ModeReports {
   int maxLength;
 };
 std::optional<ModeReports> ReportsForMode(int modeIndex);
+// Both reports become the mode's, with its length; nothing for no mode.
+void SetReportsForMode(int modeIndex, QLineEdit& received, QLineEdit& sent);
 
 }  // namespace kestavola

@@ -190,7 +190,7 @@ bool Journal::Replace(std::size_t index, std::string_view before, std::string_vi
   while (end > first && before[end - 1] == after[end - 1]) --end;
   // Nothing but the differing bytes, so a write cut short by a power failure
   // can mix old and new only there.
-  if (!WriteInPlace(static_cast<off_t>(starts_[index] + first), after.substr(first, end - first))) return false;
+  if (!WriteBytes(after.substr(first, end - first), static_cast<off_t>(starts_[index] + first), sync_)) return false;
   SetProtecting(true);
   return true;
 }
@@ -205,7 +205,7 @@ constexpr std::string_view kRemovedTag = "X-QSO:";
 bool Journal::Remove(std::size_t index, std::string_view line) {
   if (!Ready()) return true;
   if (!inStep_ || !startsKnown_ || index >= starts_.size() || line.size() < kRemovedTag.size()) return false;
-  if (!WriteInPlace(static_cast<off_t>(starts_[index]), kRemovedTag)) return false;
+  if (!WriteBytes(kRemovedTag, static_cast<off_t>(starts_[index]), sync_)) return false;
   starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(index));
   marked_ = true;
   SetProtecting(true);
@@ -234,46 +234,28 @@ bool Journal::MarkClean() {
   return true;
 }
 
-bool Journal::AppendBytes(std::string_view bytes, bool sync) {
+bool Journal::AppendBytes(std::string_view bytes, bool sync) { return WriteBytes(bytes, std::nullopt, sync); }
+
+bool Journal::WriteBytes(std::string_view bytes, std::optional<off_t> offset, bool sync) {
   inStep_ = false;
   FileSystem& files = Files();
   const int fd = files.Open(Native(FilePath()), O_WRONLY, 0);
   if (fd < 0) return false;
-  off_t at = size_;
+  off_t end = size_;
   struct stat info {};
   // A journal changed behind this run's back is written anew.
   bool ok = ::fstat(fd, &info) == 0 && info.st_size == size_;
+  // Whatever is written, the log is unsaved: a clean journal loses its end-of-log line.
   if (ok && clean_) {
-    at -= static_cast<off_t>(kJournalEnd.size());
-    ok = files.Truncate(fd, at) == 0;
+    end -= static_cast<off_t>(kJournalEnd.size());
+    ok = files.Truncate(fd, end) == 0;
     clean_ = !ok;
   }
+  const off_t at = offset.value_or(end);
   ok = ok && files.WriteAt(fd, bytes.data(), bytes.size(), at) >= 0 && (!sync || files.Sync(fd) == 0);
   ok = files.Close(fd) == 0 && ok;
   if (!ok) return false;
-  size_ = at + static_cast<off_t>(bytes.size());
-  inStep_ = true;
-  return true;
-}
-
-bool Journal::WriteInPlace(off_t offset, std::string_view bytes) {
-  inStep_ = false;
-  FileSystem& files = Files();
-  const int fd = files.Open(Native(FilePath()), O_WRONLY, 0);
-  if (fd < 0) return false;
-  off_t size = size_;
-  struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && info.st_size == size_;
-  // The log is unsaved again: a clean journal loses its end-of-log line.
-  if (ok && clean_) {
-    size -= static_cast<off_t>(kJournalEnd.size());
-    ok = files.Truncate(fd, size) == 0;
-    clean_ = !ok;
-  }
-  ok = ok && files.WriteAt(fd, bytes.data(), bytes.size(), offset) >= 0 && (!sync_ || files.Sync(fd) == 0);
-  ok = files.Close(fd) == 0 && ok;
-  if (!ok) return false;
-  size_ = size;
+  size_ = std::max(end, at + static_cast<off_t>(bytes.size()));
   inStep_ = true;
   return true;
 }

@@ -105,8 +105,9 @@ class Journal {
   // Writes bytes at the journal's end, first cutting off the end-of-log line
   // of a clean journal; false (and out of step) when anything fails.
   bool AppendBytes(std::string_view bytes, bool sync);
-  // Writes bytes over the journal's own at offset, the same way.
-  bool WriteInPlace(off_t offset, std::string_view bytes);
+  // The same, with the bytes written over the journal's own at offset when
+  // one is given (a contact line corrected or marked removed).
+  bool WriteBytes(std::string_view bytes, std::optional<off_t> offset, bool sync);
   // Where each contact line starts, for Replace and Remove.
   void FindContactStarts(std::size_t headerSize, std::string_view contacts);
   void AddContactStart(off_t start);

@@ -45,14 +45,16 @@ std::optional<ModeReports> ReportsForMode(int modeIndex) {
   }
 }
 
-void TForm1::ComboBox2Change() {
-  const std::optional<ModeReports> reports = ReportsForMode(ui->ComboBox2->currentIndex());
+void SetReportsForMode(int modeIndex, QLineEdit& received, QLineEdit& sent) {
+  const std::optional<ModeReports> reports = ReportsForMode(modeIndex);
   if (!reports) return;
-  for (QLineEdit* edit : {ui->Edit7, ui->Edit5}) {
+  for (QLineEdit* edit : {&received, &sent}) {
     edit->setMaxLength(reports->maxLength);
     edit->setText(reports->report);
   }
 }
+
+void TForm1::ComboBox2Change() { SetReportsForMode(ui->ComboBox2->currentIndex(), *ui->Edit7, *ui->Edit5); }
 
 // Both fields: Escape, band and mode shortcuts, then the Page keys.
 void TForm1::EntryKeyDown(int key, Qt::KeyboardModifiers shift) {
