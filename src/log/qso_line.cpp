@@ -1,6 +1,7 @@
 #include "log/qso_line.h"
 
 #include <algorithm>
+#include <array>
 
 #include "log/text.h"
 
@@ -72,14 +73,20 @@ std::string WithoutLeadingBlanks(std::string_view s) {
   return std::string(s);
 }
 
-// A report is up to three characters without a blank; what follows it was
-// laid out by its length.
-std::string ReportAt(std::string_view line, std::size_t at, std::size_t& next) {
-  std::size_t n = 0;
-  while (n < 3 && at + n < line.size() && line[at + n] != ' ') ++n;
-  next = at + n + (n == 2 ? 2 : 1);
-  return std::string(line.substr(at, n));
+// A report has up to three characters, and what follows it was laid out by
+// its length. The lengths to try at a report's column: up to its first blank
+// first, the others after (a report typed with a blank in it).
+std::array<std::size_t, 4> ReportLengths(std::string_view line, std::size_t at) {
+  std::size_t natural = 0;
+  while (natural < 3 && at + natural < line.size() && line[at + natural] != ' ') ++natural;
+  std::array<std::size_t, 4> lengths{natural};
+  std::size_t k = 1;
+  for (std::size_t n = 0; n <= 3; ++n)
+    if (n != natural) lengths[k++] = n;
+  return lengths;
 }
+
+std::size_t AfterReport(std::size_t at, std::size_t length) { return at + length + (length == 2 ? 2 : 1); }
 
 }  // namespace
 
@@ -116,23 +123,26 @@ std::optional<QsoFields> ReadQsoLine(std::string_view line) {
   f.ownCall = FilledLeft(line, at + 16, kSentReportAt);
   if (line.size() < kReceivedReportAt) return std::nullopt;
 
-  std::size_t next = 0;
-  f.sentReport = ReportAt(line, kSentReportAt, next);
-  if (next + 6 > kReceivedReportAt) return std::nullopt;
-  f.sentExchange = WithoutLeadingBlanks(line.substr(next, 5));
-  // The call and its fifteen filling blanks are cut at column 68, so after a
-  // short sent report and a short call the received report starts earlier.
-  const std::size_t callAt = next + 6;
-  for (std::size_t receivedAt = kReceivedReportAt; receivedAt == kReceivedReportAt || receivedAt >= callAt + 15;
-       --receivedAt) {
-    f.call = FilledLeft(line, callAt, receivedAt);
-    std::size_t exchangeAt = 0;
-    f.receivedReport = ReportAt(line, receivedAt, exchangeAt);
-    f.receivedExchange =
-        WithoutLeadingBlanks(line.substr(std::min(exchangeAt, line.size()), f.vhf ? 9 : 5));
-    // Whatever the columns seemed to hold, only a line the builder gives
-    // back whole counts as read.
-    if (BuildQsoLine(f) == line) return f;
+  for (const std::size_t sentLength : ReportLengths(line, kSentReportAt)) {
+    const std::size_t next = AfterReport(kSentReportAt, sentLength);
+    if (next + 6 > kReceivedReportAt) continue;
+    f.sentReport = std::string(line.substr(kSentReportAt, sentLength));
+    f.sentExchange = WithoutLeadingBlanks(line.substr(next, 5));
+    // The call and its fifteen filling blanks are cut at column 68, so after a
+    // short sent report and a short call the received report starts earlier.
+    const std::size_t callAt = next + 6;
+    for (std::size_t receivedAt = kReceivedReportAt; receivedAt == kReceivedReportAt || receivedAt >= callAt + 15;
+         --receivedAt) {
+      f.call = FilledLeft(line, callAt, receivedAt);
+      for (const std::size_t receivedLength : ReportLengths(line, receivedAt)) {
+        f.receivedReport = std::string(line.substr(receivedAt, receivedLength));
+        const std::size_t exchangeAt = std::min(AfterReport(receivedAt, receivedLength), line.size());
+        f.receivedExchange = WithoutLeadingBlanks(line.substr(exchangeAt, f.vhf ? 9 : 5));
+        // Whatever the columns seemed to hold, only a line the builder gives
+        // back whole counts as read.
+        if (BuildQsoLine(f) == line) return f;
+      }
+    }
   }
   return std::nullopt;
 }

@@ -9,8 +9,9 @@ namespace kestavola {
 namespace {
 
 // Fields as the entry windows can give them: any band and mode position, a
-// ten-character date, an hh:mm time, reports of up to three characters,
-// call signs and exchanges of any length, Polish letters included.
+// ten-character date, an hh:mm time, reports of up to three characters (a
+// blank among them), call signs and exchanges of any length, Polish letters
+// included.
 class FieldMaker {
  public:
   explicit FieldMaker(unsigned seed) : random_(seed) {}
@@ -23,10 +24,10 @@ class FieldMaker {
     f.date = Digits(4) + "-" + Digits(2) + "-" + Digits(2);
     f.time = Digits(2) + ":" + Digits(2);
     f.ownCall = Text(Pick(18), kCall);
-    f.sentReport = Digits(Pick(4));
+    f.sentReport = Text(Pick(4), kReport);
     f.sentExchange = Text(Pick(8), kCall);
     f.call = Text(Pick(18), kCall);
-    f.receivedReport = Digits(Pick(4));
+    f.receivedReport = Text(Pick(4), kReport);
     f.receivedExchange = Text(Pick(13), kExchange);
     return f;
   }
@@ -34,6 +35,8 @@ class FieldMaker {
  private:
   static constexpr const char* kCall = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/\xA5\xB9\xA3\xB3";
   static constexpr const char* kExchange = "ABCKO0123456789 /";
+  // Digits mostly; the main window takes a typed blank too.
+  static constexpr const char* kReport = "0123456789 ";
 
   std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
   std::string Text(std::size_t length, const char* alphabet) {
@@ -92,6 +95,16 @@ TEST(ReadQsoLine, GivesTheFieldsOfTheWorkedLines) {
   EXPECT_EQ(vhf->receivedExchange, "007AB12CD");
 }
 
+TEST(ReadQsoLine, ReadsAReportTypedWithABlank) {
+  // The sent report " 59" moves nothing: it fills its three columns.
+  const auto read = ReadQsoLine("QSO:  3500 PH 2024-05-12 0412 Q1AAA          59   ABC Q2BBB         5    DE ");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->sentReport, " 59");
+  EXPECT_EQ(read->sentExchange, "ABC");
+  EXPECT_EQ(read->receivedReport, "5");
+  EXPECT_EQ(read->receivedExchange, "DE");
+}
+
 TEST(ReadQsoLine, RefusesLinesTheBuilderDoesNotMake) {
   const char* const lines[] = {
       "",
@@ -101,10 +114,11 @@ TEST(ReadQsoLine, RefusesLinesTheBuilderDoesNotMake) {
       // the final blank missing, or one too many
       "QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    ABC Q2BBB         57     DE",
       "QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    ABC Q2BBB         57     DE  ",
-      // a tab where a blank belongs, an HF exchange in VHF width, a shifted column
+      // a tab where a blank belongs, an HF exchange in VHF width, no blank
+      // between the sent exchange and the call
       "QSO:  3500 PH 2024-05-12\t0412 Q1AAA         59    ABC Q2BBB         57     DE ",
       "QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    ABC Q2BBB         57     DEFGH ",
-      "QSO:  3500 PH 2024-05-12 0412 Q1AAA          59   ABC Q2BBB         57     DE ",
+      "QSO:  3500 PH 2024-05-12 0412 Q1AAA         59  ABCDEFQ2BBB         57     DE ",
       "QSO:  3500 PH 2024-5-12 0412 Q1AAA          59    ABC Q2BBB         57     DE ",
       // blanks inside the received exchange, which the builder removes
       "QSO:144000 CW 2024-05-12 1705 Q1AAA         599    12 Q2BBB         579 007 B12CD ",
