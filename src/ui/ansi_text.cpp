@@ -126,12 +126,19 @@ void AnsiMemo::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void AnsiMemo::insertFromMimeData(const QMimeData* source) {
-  if (source->hasText() && !IsStorable(source->text(), true)) {
+  // The clipboard's owner may answer a single request and vanish, and with it
+  // the data handed in: the text is asked for once, and only that copy is
+  // looked at and inserted.
+  const QString text = source->text();
+  if (text.isEmpty()) return;
+  if (!IsStorable(text, true)) {
     Refuse();
     return;
   }
-  if (source->hasText() && HasUnbrokenRun(source->text())) setWordWrapMode(QTextOption::WrapAnywhere);
-  QPlainTextEdit::insertFromMimeData(source);
+  if (HasUnbrokenRun(text)) setWordWrapMode(QTextOption::WrapAnywhere);
+  QMimeData copy;
+  copy.setText(text);
+  QPlainTextEdit::insertFromMimeData(&copy);
 }
 
 void AnsiMemo::Refuse() {
