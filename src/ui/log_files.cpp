@@ -112,6 +112,7 @@ void LoadCabrilloLog(Program& program, LoadedCabrillo log) {
 }
 
 bool TForm1::Button2Click() {
+  const CallFieldAfter back{*this};
   if (RefuseWithoutHeader()) return false;
   const std::optional<QString> name =
       AskSaveName(platform_, this, FromAnsi(ProposeFileName(ToAnsi(ui->Edit1->text()), ".cbr")),
@@ -127,6 +128,7 @@ bool TForm1::Button2Click() {
 }
 
 void TForm1::Button6Click() {
+  const CallFieldAfter back{*this};
   // Unsaved contacts are offered a save before a load replaces them; a save
   // that was not carried out stops the load.
   if (!AskToSaveBeforeLeaving(QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?"))) return;
