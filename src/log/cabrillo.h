@@ -40,7 +40,7 @@ std::vector<std::string> SplitRemarks(const std::string& memoText);
 std::string JoinRemarks(const std::vector<std::string>& remarks);
 
 // The lines of a file's bytes: a line ends at CR LF, a lone CR or a lone LF;
-// a Ctrl+Z (code 26) ends the file. A last line without a line end counts
+// a Ctrl+Z (code 26) reads as a blank. A last line without a line end counts
 // when it is not empty.
 std::vector<std::string> SplitFileLines(std::string_view bytes);
 
@@ -75,7 +75,9 @@ CabrilloLineReading ReadCabrilloLine(const std::string& line);
 // (std::nullopt) so that the windows keep what they had.
 struct LoadedCabrillo {
   std::optional<std::string> callSign;
-  std::optional<std::string> category;  // the last "CATEGORY:" line's value
+  // The last "CATEGORY:" line's value; a log without one belongs to the group
+  // of its last contact: "Grupa IV" for VHF, otherwise "Grupa I".
+  std::optional<std::string> category;
   std::optional<std::string> province;
   std::optional<std::string> locator;
   std::optional<std::string> claimedScore;
@@ -86,22 +88,29 @@ struct LoadedCabrillo {
   // The "SOAPBOX:" values, the program's own credit line left out.
   std::vector<std::string> remarks;
   std::vector<std::string> contacts;
+  bool tagged = false;  // some line held a tag
+
+  // A file with neither a tag nor a contact line is something else
+  // (empty, binary, another encoding) and must not be taken for a log.
+  bool IsLog() const { return tagged || !contacts.empty(); }
 };
 
+// A Ctrl+Z reads as a blank: the save never writes one, so one in the middle
+// of a file is no end of the log, and nothing after it is dropped.
 LoadedCabrillo ReadCabrilloLog(std::string_view bytes);
 
 // What the entry fields continue with after a load, read from the last contact.
+// A value that cannot be read is left out, and its field keeps what it had:
+// the continuation is a convenience, the contacts are what the load is for.
 struct ContactContinuation {
   int bandIndex = -1;  // 0 for 80 m, 1 for 40 m, -1 to leave the band alone
   int modeIndex = 0;   // 0 for "PH", 1 for any other mode
   std::string date;
-  std::string time;  // hh:mm
-  int minute = 0;
+  std::optional<std::string> time;  // hh:mm, when the minutes are a number
+  std::optional<int> minute;
   std::optional<int> nextSerial;  // VHF only: the last sent serial plus one
 };
 
-// Throws ConversionError when the minutes, or on VHF the sent serial number,
-// are not a whole number.
 ContactContinuation ContinueFrom(const std::string& lastContact, bool vhf);
 
 }  // namespace kestavola

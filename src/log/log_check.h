@@ -35,8 +35,8 @@ std::string DescribeFinding(const LogFinding& finding, const std::vector<std::st
 // Every finding described, in order.
 std::vector<std::string> DescribeFindings(const std::vector<std::string>& qsoLines, bool vhf);
 
-// A file is a log when at least one of its lines is a header line the loader
-// reads, a start or end marker, or a contact line.
+// A file is a log when the loader finds in it a header line it reads or a
+// contact line; the command line refuses what the window refuses.
 bool IsCabrilloLog(std::string_view fileBytes);
 
 }  // namespace kestavola

@@ -66,6 +66,7 @@ void TForm3::Button1Click() {
 void TForm3::ShowMainWindow() {
   TForm1& form1 = *program_.Form1;
   ShowWindow(&form1);
+  form1.FocusCallField();
 }
 
 void TForm3::Button2Click() {
@@ -86,7 +87,10 @@ void TForm3::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::Button7Click() {
-  if (RefuseWithoutHeader()) return;
+  if (RefuseWithoutHeader()) {
+    FocusCallField();
+    return;
+  }
   hide();
   TForm3& form3 = *program_.Form3;
   // What was typed at an earlier opening does not carry over.

@@ -64,7 +64,7 @@ void TForm1::ListBox1KeyDown(int& key, Qt::KeyboardModifiers shift) {
   switch (key) {
     case Qt::Key_Escape:
       key = 0;
-      ui->Edit4->setFocus();
+      FocusCallField();
       break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -95,7 +95,7 @@ void TForm1::EditContact() {
   }
   TEditForm form(platform_, *contact, line, this);
   const bool accepted = platform_.RunModal(form) == QDialog::Accepted;
-  ui->Edit4->setFocus();
+  FocusCallField();
   if (!accepted) return;
   const std::string corrected = BuildQsoLine(form.Contact());
   if (corrected == line) return;
@@ -112,7 +112,7 @@ void TForm1::DeleteContact() {
   const MsgResult answer =
       platform_.MessageBox(this, QStringLiteral("Usunąć łączność?\n") + FromAnsi(line), QStringLiteral("Uwaga"),
                            MsgIcon::Question, MsgButtons::YesNoDefaultNo);
-  ui->Edit4->setFocus();
+  FocusCallField();
   if (answer != MsgResult::Yes) return;
   log_->RemoveLine(row);
   state_.LogUnsaved = true;

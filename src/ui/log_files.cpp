@@ -22,9 +22,17 @@ namespace kestavola {
 namespace {
 
 // One-line fields hold no control characters, so a tab inside a value read
-// from a file becomes a blank rather than a text the field refuses.
+// from a file becomes a blank rather than a text the field refuses. A value
+// is kept whole however long it is, so a load and a save give the file back:
+// a longer one raises the field's length limit to its own length.
+void SetFileValue(QLineEdit* edit, const std::string& value) {
+  const QString text = FieldText(value);
+  if (text.size() > edit->maxLength()) edit->setMaxLength(static_cast<int>(text.size()));
+  edit->setText(text);
+}
+
 void SetIfRead(QLineEdit* edit, const std::optional<std::string>& value) {
-  if (value) edit->setText(FieldText(*value));
+  if (value) SetFileValue(edit, *value);
 }
 
 }  // namespace
@@ -47,7 +55,10 @@ CabrilloHeader GatherCabrilloHeader(Program& program) {
 }
 
 void LoadCabrilloLog(Program& program, std::string_view fileBytes) {
-  LoadedCabrillo log = ReadCabrilloLog(fileBytes);
+  LoadCabrilloLog(program, ReadCabrilloLog(fileBytes));
+}
+
+void LoadCabrilloLog(Program& program, LoadedCabrillo log) {
   SharedState& state = program.state;
   const std::string category = log.category.value_or(state.Category);
   std::optional<ContactContinuation> next;
@@ -60,8 +71,8 @@ void LoadCabrilloLog(Program& program, std::string_view fileBytes) {
 
   f2.Memo1->SetText(FromAnsi(JoinRemarks(log.remarks)));
   if (log.callSign) {
-    f2.Edit1->setText(FieldText(*log.callSign));
-    f1.Edit1->setText(FieldText(*log.callSign));
+    SetFileValue(f2.Edit1, *log.callSign);
+    SetFileValue(f1.Edit1, *log.callSign);
   }
   if (log.category) {
     f2.ComboBox1->setCurrentIndex(CategoryEntryFor(*log.category));
@@ -85,8 +96,8 @@ void LoadCabrilloLog(Program& program, std::string_view fileBytes) {
     if (next->bandIndex >= 0) f1.ComboBox1->setCurrentIndex(next->bandIndex);
     f1.ComboBox2->setCurrentIndex(next->modeIndex);
     f1.Edit2->setText(FieldText(next->date));
-    f1.Edit3->setText(FieldText(next->time));
-    f1.UpDown1->SetPosition(next->minute);
+    if (next->time) f1.Edit3->setText(FieldText(*next->time));
+    if (next->minute) f1.UpDown1->SetPosition(*next->minute);
     if (next->nextSerial) f1.Edit8->setText(QString::number(*next->nextSerial));
   }
 
@@ -101,6 +112,7 @@ void LoadCabrilloLog(Program& program, std::string_view fileBytes) {
 }
 
 bool TForm1::Button2Click() {
+  const CallFieldAfter back{*this};
   if (RefuseWithoutHeader()) return false;
   if (!LogCheckAllowsSave()) return false;
   const std::optional<QString> name =
@@ -124,13 +136,20 @@ const QString kUnsavedBeforeLoad = QStringLiteral("Plik Cabrillo nie został zap
 }  // namespace
 
 void TForm1::Button6Click() {
+  const CallFieldAfter back{*this};
   // Unsaved contacts are offered a save before a load replaces them; a save
   // that was not carried out stops the load.
   if (!AskToSaveBeforeLeaving(kUnsavedBeforeLoad)) return;
   const std::optional<QString> name =
       platform_.OpenFileName(this, QStringLiteral("Cabrillo files|*.cbr|All files|*.*"), 1);
   if (!name) return;
-  LoadCabrilloLog(program_, ReadWholeFile(*name));
+  LoadedCabrillo log = ReadCabrilloLog(ReadWholeFile(*name));
+  if (!log.IsLog()) {
+    platform_.MessageBox(this, QStringLiteral("Plik nie jest logiem Cabrillo:\n") + *name, kAppTitle,
+                         MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  LoadCabrilloLog(program_, std::move(log));
 }
 
 void TForm1::OpenLogFile(const QString& path) {

@@ -14,9 +14,11 @@ class Program;
 // The header values as they stand in the windows.
 CabrilloHeader GatherCabrilloHeader(Program& program);
 
-// Puts a file's log into the windows and ends in the confirmed state.
-// Everything that can fail is read first: a last contact whose minutes or
-// VHF serial number are not a number throws ConversionError and changes nothing.
+// Puts a read log into the windows and ends in the confirmed state. Nothing
+// of it fails: what cannot be read from the last contact leaves its field as
+// it was.
+void LoadCabrilloLog(Program& program, LoadedCabrillo log);
+// The same for a file's bytes.
 void LoadCabrilloLog(Program& program, std::string_view fileBytes);
 
 }  // namespace kestavola

@@ -169,6 +169,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::ShowJournalWarning(bool shown) { ui->LabelJournal->setVisible(shown); }
 
+void TForm1::FocusCallField() { ui->Edit4->setFocus(); }
+
 bool TForm1::RefuseWithoutHeader() {
   if (state_.HeaderDone) return false;
   platform_.MessageBox(this, QStringLiteral("Należy najpierw uzupełnic nagłówek pliku Cabrillo!"),

@@ -98,6 +98,9 @@ class TForm1 : public QWidget {
   void RigAnswered(const RigReading& reading);
   void RigLost();
 
+  // The keyboard focus to the call field "Znak", where the next contact starts.
+  void FocusCallField();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -111,6 +114,12 @@ class TForm1 : public QWidget {
   // The selected line corrected through its window, or deleted after a question.
   void EditContact();
   void DeleteContact();
+  // However a file button's handler ends (done, cancelled, refused, failed),
+  // a call typed next goes into the call field, not onto the button.
+  struct CallFieldAfter {
+    TForm1& form;
+    ~CallFieldAfter() { form.FocusCallField(); }
+  };
   // "Należy najpierw uzupełnic nagłówek pliku Cabrillo!" while the header is missing.
   bool RefuseWithoutHeader();
   // The exit question; false when the operator chose to save and the save was not done.

@@ -228,7 +228,8 @@ TEST_F(LogCorrectionTest, ADoubleClickOpensTheLineClicked) {
 
 TEST_F(LogCorrectionTest, ALineEditedByHandIsRefusedAndLeftAsItIs) {
   StartProgram();
-  const std::string byHand = "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q2BBB          59    DE ";
+  // A blank typed into the exchange, which the program never writes there.
+  const std::string byHand = "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q2BBB         59    D E ";
   WriteBytes(Path("in.cbr"), CrLf({"START-OF-LOG: 2.0", "CALLSIGN: Q1AAA", "CATEGORY: Grupa I", kHf2, byHand,
                                    "END-OF-LOG:"}));
   platform.dialogAnswers.push_back(Path("in.cbr"));
