@@ -310,30 +310,48 @@ TEST_F(LogCorrectionTest, DeleteAsksWithNoTheDefaultAndYesRemovesTheLine) {
   EXPECT_EQ(Log().Line(2), "QSO:144000 PH 2024-03-05 1700 Q1AAA         59      4 Q5EEE         59  004KO04AA ");
 }
 
-TEST_F(LogCorrectionTest, TheRepeatMarkerFollowsACorrectionAndADelete) {
+TEST_F(LogCorrectionTest, TheRepeatMarkerAndTheSummaryFollowACorrectionAndADelete) {
   StartHfLog();
   QWidget* marker = Find<QWidget>(program->Form1, "LabelDupe");
+  QLabel* summary = Find<QLabel>(program->Form1, "LabelSummary");
   const auto repeats = [&](const QString& call) {
     Main("Edit4")->setText(call);
     const bool shown = marker->isVisible();
     Main("Edit4")->clear();
     return shown;
   };
+  const auto figures = [](int contacts, int repeated) {
+    return QStringLiteral("Łączności: %1 · 80M SSB %1 · 80M CW 0 · 40M SSB 0 · 40M CW 0 · powtórzone: %2 · "
+                          "ostatnia godzina: %1")
+        .arg(contacts)
+        .arg(repeated);
+  };
   ASSERT_TRUE(repeats("Q3CCC"));
+  ASSERT_EQ(summary->text(), figures(3, 0));
+
+  // Q3CCC corrected to Q2BBB: now the first contact's repeat.
   SelectByKeys(1);
   WhenOpen([this](TEditForm&) {
-    Type(Focused(), "Q5EEE");
+    Type(Focused(), "Q2BBB");
     Key(Focused(), Qt::Key_Return);
   });
   Key(List(), Qt::Key_Return);
   EXPECT_FALSE(repeats("Q3CCC"));
-  EXPECT_TRUE(repeats("Q5EEE"));
+  EXPECT_TRUE(repeats("Q2BBB"));
+  EXPECT_EQ(summary->text(), figures(3, 1));
 
-  SelectByKeys(1);
+  // The first Q2BBB deleted: the other one stays logged, and repeats nothing.
+  SelectByKeys(0);
   platform.boxAnswers = {MsgResult::Yes};
   Key(List(), Qt::Key_Delete);
-  EXPECT_FALSE(repeats("Q5EEE"));
   EXPECT_TRUE(repeats("Q2BBB"));
+  EXPECT_EQ(summary->text(), figures(2, 0));
+  SelectByKeys(0);
+  platform.boxAnswers = {MsgResult::Yes};
+  Key(List(), Qt::Key_Delete);
+  EXPECT_FALSE(repeats("Q2BBB"));
+  EXPECT_TRUE(repeats("Q4DDD"));
+  EXPECT_EQ(summary->text(), figures(1, 0));
 }
 
 }  // namespace
