@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "log/qso_line.h"
 #include "log/text.h"
 
 namespace kestavola {
@@ -114,9 +115,8 @@ class RecordWriter {
   }
 
   // The fields in the order every record holds them.
-  bool Append(std::string& out, const std::string& text) const {
-    if (!IsQsoLine(text)) return false;
-    const std::string_view line = text;
+  bool Append(std::string& out, std::string_view line) const {
+    if (!IsQsoLine(line)) return false;
     const bool vhf = settings_.vhf;
     const std::size_t start = out.size();
     // The fields read from a line take their names, their lengths and at
@@ -180,7 +180,17 @@ const std::vector<std::string>& AdifHeaderLines() {
   return lines;
 }
 
-std::string BuildAdifFile(const std::vector<std::string>& logLines, const AdifExportSettings& settings) {
+AdifExportSettings AdifSettingsFor(const CabrilloHeader& header, bool frequency, std::string comment,
+                                   std::string operatorCall) {
+  return {.vhf = IsVhfCategory(header[HeaderField::Category]),
+          .sentRegion = header[HeaderField::Province],
+          .sentLocator = header[HeaderField::Locator],
+          .frequency = frequency,
+          .comment = std::move(comment),
+          .operatorCall = std::move(operatorCall)};
+}
+
+std::string BuildAdifFile(const QsoLines& logLines, const AdifExportSettings& settings) {
   const RecordWriter writer(settings);
   // A record takes about twice its line and the settings' texts; one
   // reservation spares the copies of growing a file of many megabytes.
@@ -189,7 +199,7 @@ std::string BuildAdifFile(const std::vector<std::string>& logLines, const AdifEx
   std::string file;
   file.reserve(64 + logLines.size() * perRecord);
   for (const std::string& line : AdifHeaderLines()) file.append(line).append("\r\n");
-  for (const std::string& line : logLines)
+  for (std::string_view line : logLines)
     if (writer.Append(file, line)) file += "\r\n";
   return file;
 }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "log/log_header.h"
+#include "log/qso_lines.h"
+
 namespace kestavola {
 
 // Gathered from the windows when the export runs; the same for every record.
@@ -19,6 +22,11 @@ struct AdifExportSettings {
   std::string operatorCall;      // left out when empty
 };
 
+// The settings of an export of a log with this header: the category, the
+// sent region code and the sent locator are the header's.
+AdifExportSettings AdifSettingsFor(const CabrilloHeader& header, bool frequency, std::string comment,
+                                   std::string operatorCall);
+
 // The record for one log line, without its line end; nothing when the line
 // does not begin exactly "QSO:". Every field's length is the number of bytes
 // written after it, so even a short loaded line gives a record readers parse.
@@ -29,6 +37,6 @@ const std::vector<std::string>& AdifHeaderLines();
 
 // The whole file: the header lines, then a record for every QSO line, each
 // line ended by CR LF.
-std::string BuildAdifFile(const std::vector<std::string>& logLines, const AdifExportSettings& settings);
+std::string BuildAdifFile(const QsoLines& logLines, const AdifExportSettings& settings);
 
 }  // namespace kestavola

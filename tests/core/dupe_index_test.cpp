@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <string>
 
 namespace kestavola {
 namespace {
 
 const std::string kQso1 = "QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ Q2BBB         57     DE ";
+
+// The contact being typed, given by the columns its line would have.
+bool RepeatsLine(const DupeIndex& index, const std::string& line) {
+  return index.Repeats(line.substr(4, 6), line.substr(11, 2), line.substr(54, 14));
+}
 
 TEST(DupeIndex, SameFrequencyModeAndCallWithoutBlanksRepeat) {
   DupeIndex index;
@@ -28,9 +35,64 @@ TEST(DupeIndex, SameFrequencyModeAndCallWithoutBlanksRepeat) {
       {"QSO:144000 CW 2024-05-12 1800 Q1AAA         59     43 Q3CCC         59  001JO94AA ", false},
       {"QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ               57     DE ", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(index.Repeats(c.line), c.repeats) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(RepeatsLine(index, c.line), c.repeats) << c.line;
+  // The call as typed: only the 14 characters a line holds count.
+  EXPECT_TRUE(index.Repeats("  3500", "PH", "Q2BBB"));
+  EXPECT_TRUE(index.Repeats("  3500", "PH", "Q2BBB         X"));
+  EXPECT_FALSE(index.Repeats("  3500", "PH", "Q2BBB        X"));
   index.Clear();
-  EXPECT_FALSE(index.Repeats(kQso1));
+  EXPECT_FALSE(RepeatsLine(index, kQso1));
+}
+
+// A contact stays a repeat while any contact with its key is left.
+TEST(DupeIndex, RemovingOneOfTwoEqualContactsKeepsTheOther) {
+  DupeIndex index;
+  index.Add(kQso1);
+  index.Add(kQso1);
+  index.Remove(kQso1);
+  EXPECT_TRUE(RepeatsLine(index, kQso1));
+  index.Remove(kQso1);
+  EXPECT_FALSE(RepeatsLine(index, kQso1));
+  index.Remove(kQso1);  // one more than was added changes nothing
+  EXPECT_FALSE(RepeatsLine(index, kQso1));
+  EXPECT_EQ(index.Keys(), 0u);
+}
+
+// Adds and removals in random order, far past the table's first size, give
+// the answers of a plain multiset of the keys; removals close the gaps they
+// leave in the probe runs.
+TEST(DupeIndex, AgreesWithAMultisetThroughGrowthAndRemovals) {
+  std::mt19937 random(12);
+  DupeIndex index;
+  std::multiset<std::string> calls;
+  const auto call = [](unsigned n) { return "Q" + std::to_string(n); };
+  const auto line = [&call](unsigned n) {
+    std::string l = "QSO:  7000 CW 2024-05-12 0437 Q1AAA/P       599    GD ";
+    return l + call(n) + std::string(14 - call(n).size(), ' ') + " 579   FGH ";
+  };
+  for (int step = 0; step < 20000; ++step) {
+    const auto n = static_cast<unsigned>(random() % 3000);
+    if (random() % 3 == 0) {
+      index.Remove(line(n));
+      if (const auto at = calls.find(call(n)); at != calls.end()) calls.erase(at);
+    } else {
+      index.Add(line(n));
+      calls.insert(call(n));
+    }
+  }
+  EXPECT_EQ(index.Keys(), std::set<std::string>(calls.begin(), calls.end()).size());
+  for (unsigned n = 0; n < 3000; ++n)
+    ASSERT_EQ(index.Repeats("  7000", "CW", call(n)), calls.contains(call(n))) << call(n);
+}
+
+TEST(DupeIndex, ReservedRoomTakesTheKeysWithoutGrowing) {
+  DupeIndex index;
+  index.Reserve(100000);
+  const std::size_t reserved = index.MemoryBytes();
+  for (int i = 0; i < 100000; ++i) index.Add("QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ Q" + std::to_string(i));
+  EXPECT_EQ(index.MemoryBytes(), reserved);
+  // Twelve bytes a slot, at most 1.5 slots a key.
+  EXPECT_LE(reserved, 100000u * 12 * 3 / 2);
 }
 
 }  // namespace
