@@ -37,7 +37,7 @@ std::string ToAnsi(const QString& text) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString FromAnsi(const std::string& bytes) {
+QString FromAnsi(std::string_view bytes) {
   return Codec().toUnicode(bytes.data(), static_cast<int>(bytes.size()));
 }
 

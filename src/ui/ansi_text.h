@@ -7,6 +7,7 @@
 #include <QString>
 #include <QValidator>
 #include <string>
+#include <string_view>
 
 class QLineEdit;
 
@@ -15,7 +16,7 @@ namespace kestavola {
 class Platform;
 
 std::string ToAnsi(const QString& text);
-QString FromAnsi(const std::string& bytes);
+QString FromAnsi(std::string_view bytes);
 // A value from a file for a one-line field, which holds no control
 // characters: each becomes a blank.
 QString FieldText(const std::string& bytes);

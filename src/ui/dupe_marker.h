@@ -4,28 +4,33 @@
 #pragma once
 
 #include <QObject>
+#include <string>
 
-#include "log/dupe_index.h"
+#include "log/contest_log.h"
+
+class QLabel;
 
 namespace kestavola {
 
-class TForm1;
-struct SharedState;
-
-class DupeMarker : public QObject {
+class DupeMarker : public QObject, private LogObserver {
  public:
-  // Lives as long as the main window, which owns it.
-  DupeMarker(TForm1& form, const SharedState& state);
+  // Lives as long as its label, which owns it.
+  DupeMarker(QLabel* label, ContestLog& log);
+  ~DupeMarker() override;
 
-  // Shows or hides the label for the fields as they stand.
-  void Update();
+  // The contact being typed: the frequency and mode columns its line would
+  // have and the call sign as typed.
+  void SetEntry(std::string_view frequency, std::string_view mode, std::string call);
 
  private:
-  void Rebuild();
+  void ContactsChanged(const ContactChange&) override { Update(); }
+  void Update();
 
-  TForm1& form_;
-  const SharedState& state_;
-  DupeIndex index_;
+  QLabel* label_;
+  ContestLog& log_;
+  std::string frequency_;
+  std::string mode_;
+  std::string call_;
 };
 
 }  // namespace kestavola

@@ -15,7 +15,6 @@
 #include "log/journal_text.h"
 #include "ui/ansi_text.h"
 #include "ui/log_files.h"
-#include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
@@ -112,7 +111,7 @@ void Journal::OfferRestore() {
     // is still to be saved where the operator wants it.
     state.LogUnsaved = true;
     try {
-      LoadCabrilloLog(program_, reading.log);
+      LoadCabrilloLog(program_, std::string(reading.log));
       return;
     } catch (const std::exception& error) {
       state.LogUnsaved = false;
@@ -128,7 +127,7 @@ void Journal::Begin() { WriteWhole(!program_.state.LogUnsaved); }
 
 void Journal::Append(const std::string& qsoLine) {
   if (!Own()) return;
-  if (inStep_ && contacts_ + 1 == program_.Form1->Log().Count()) {
+  if (inStep_ && contacts_ + 1 == program_.log.Count()) {
     AppendBytes(qsoLine + "\r\n");
     if (inStep_) {
       ++contacts_;
@@ -157,8 +156,8 @@ void Journal::WriteWhole(bool clean) {
   if (!Own()) return;
   begun_ = true;
   inStep_ = false;
-  const LogModel& log = program_.Form1->Log();
-  std::string bytes = BuildCabrilloFile(GatherCabrilloHeader(program_), log.Lines());
+  const ContestLog& log = program_.log;
+  std::string bytes = BuildCabrilloFile(log.Header(), log.Contacts());
   if (!clean) bytes.resize(bytes.size() - kJournalEnd.size());
   // Written beside and renamed over, so a cut never leaves half a journal.
   const QString temp = FilePath() + QStringLiteral(".new");

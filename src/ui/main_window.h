@@ -1,8 +1,8 @@
 // The main window: the contact fields, the log list and the file buttons.
 // The handlers are spread over files by subject: main_window.cpp (windows,
 // help, leaving), qso_entry.cpp (contact fields and Add), date_time.cpp
-// (date, time and their stepping), log_files.cpp (Cabrillo save and load),
-// adif_window.cpp (opening the ADIF export).
+// (date, time and their stepping), log_files.cpp (Cabrillo save and load
+// and opening the ADIF export).
 #pragma once
 
 #include <QWidget>
@@ -16,10 +16,13 @@ class TForm1;
 
 namespace kestavola {
 
+class DupeMarker;
 class LogModel;
 class Program;
 struct SharedState;
 class Platform;
+struct CategoryEntry;
+struct ContactContinuation;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -27,8 +30,15 @@ class TForm1 : public QWidget {
   explicit TForm1(Program& program);
   ~TForm1() override;
 
-  std::unique_ptr<Ui::TForm1> ui;
-  LogModel& Log() { return *log_; }
+  // What the other windows and the loader ask of this one.
+  void SetOwnCall(const QString& call);
+  void LockOwnCall();
+  // The band and mode lists, the preset time and the serial-number panel of
+  // a category entry; no entry only empties the lists.
+  void ApplyCategory(const CategoryEntry* entry);
+  void FocusCallField();
+  // The last line selected and the entry fields going on from it, as a load leaves them.
+  void ContinueLog(const ContactContinuation& next);
 
   // Windows, help and leaving.
   void FormCreate();
@@ -67,15 +77,20 @@ class TForm1 : public QWidget {
 
  private:
   void ConnectHandlers();
+  // The own call sign is the log header's; the dupe marker follows the entry.
+  void KeepLogInStep();
+  void UpdateDupeMarker();
   // "Należy najpierw uzupełnic nagłówek pliku Cabrillo!" while the header is missing.
   bool RefuseWithoutHeader();
   // The exit question; false when the operator chose to save and the save was not done.
   bool AskToSaveBeforeLeaving(const QString& question);
 
+  std::unique_ptr<Ui::TForm1> ui;
   Program& program_;
   SharedState& state_;
   Platform& platform_;
   LogModel* log_;
+  DupeMarker* dupeMarker_ = nullptr;
 };
 
 }  // namespace kestavola

@@ -1,7 +1,6 @@
 #include "ui/program.h"
 
 #include "ui/adif_window.h"
-#include "ui/dupe_marker.h"
 #include "ui/header_window.h"
 #include "ui/journal.h"
 #include "ui/main_window.h"
@@ -16,7 +15,6 @@ Program::Program(Platform& p) : platform(p) {
   form3_ = std::make_unique<TForm3>(*this);
   Form3 = form3_.get();
   journal = std::make_unique<Journal>(*this);
-  new DupeMarker(*Form1, state);  // owned by the main window
 }
 
 // The windows refer to each other; none may outlive the others' destruction.

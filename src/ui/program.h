@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "log/contest_log.h"
+
 namespace kestavola {
 
 class Platform;
@@ -14,11 +16,13 @@ class TForm3;
 class Journal;
 
 struct SharedState {
+  explicit SharedState(std::string& category) : Category(category) {}
   bool HeaderDone = false;
   bool LogUnsaved = false;
   bool PageUpPressed = false;
   bool PageDownPressed = false;
-  std::string Category;  // Windows-1250 bytes
+  // The log header's category (Windows-1250 bytes): one text, whoever names it.
+  std::string& Category;
 };
 
 class Program {
@@ -33,7 +37,9 @@ class Program {
   void Start();
 
   Platform& platform;
-  SharedState state;
+  // Before the windows, which show it, and gone after them.
+  ContestLog log;
+  SharedState state{log.Header()[HeaderField::Category]};
   TForm1* Form1 = nullptr;
   TForm2* Form2 = nullptr;
   TForm3* Form3 = nullptr;

@@ -10,8 +10,6 @@
 #include "log/qso_line.h"
 #include "ui/adif_window.h"
 #include "ui/file_io.h"
-#include "ui/header_window.h"
-#include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "window_test.h"
 
@@ -32,8 +30,7 @@ class AdifExportTest : public UiTest {
   // A confirmed header for the own call sign, then the ADIF window opened.
   void OpenAdifWindow(const std::string& category = "Grupa I", const QString& ownCall = "Q1AAA") {
     StartProgram();
-    ConfirmHeader(category);
-    Find<QLineEdit>(program->Form1, "Edit1")->setText(ownCall);
+    ConfirmHeader({.category = category, .call = ownCall});
     Click(Find<QPushButton>(program->Form1, "Button7"));
     ASSERT_TRUE(program->Form3->isVisible());
   }
@@ -56,11 +53,7 @@ class AdifExportTest : public UiTest {
 TEST_F(AdifExportTest, RefusedBeforeTheHeaderIsConfirmed) {
   StartProgram();
   Click(Find<QPushButton>(program->Form1, "Button7"));
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  EXPECT_EQ(platform.boxes[0].text, "Należy najpierw uzupełnic nagłówek pliku Cabrillo!");
-  EXPECT_EQ(platform.boxes[0].title, "Błąd");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Error);
-  EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{ErrorBox("Należy najpierw uzupełnic nagłówek pliku Cabrillo!")});
   EXPECT_FALSE(program->Form3->isVisible());
   EXPECT_TRUE(program->Form1->isVisible());
 }
@@ -87,7 +80,7 @@ TEST_F(AdifExportTest, EveryOpeningSetsCommentAndOperatorButKeepsTheFrequencyOpt
   EXPECT_EQ(comment()->text(), "Kestavola 2025");
   EXPECT_EQ(operatorCall()->text(), "Q1AAA/P");
   EXPECT_TRUE(frequency()->isChecked());
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(AdifExportTest, TabOrderStartsAtTheCheckBox) {
@@ -123,11 +116,7 @@ TEST_F(AdifExportTest, EmptyLogGivesTheHeaderLinesOnlyAndTheWindowStays) {
   EXPECT_EQ(platform.dialogs[0].filter, kFilter);
   EXPECT_EQ(platform.dialogs[0].filterIndex, 1);
   EXPECT_EQ(Read(PathOf("log.adi")), kHeaderOnly);
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  EXPECT_EQ(platform.boxes[0].text, kSaved);
-  EXPECT_EQ(platform.boxes[0].title, "Informacja");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Information);
-  EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{InformationBox(kSaved)});
   EXPECT_TRUE(program->Form3->isVisible());
   EXPECT_FALSE(program->Form1->isVisible());
   EXPECT_TRUE(program->state.LogUnsaved) << "an export is no Cabrillo save";
@@ -137,7 +126,7 @@ TEST_F(AdifExportTest, CancelledDialogWritesNothing) {
   OpenAdifWindow();
   platform.dialogAnswers = {std::nullopt};
   Click(save());
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
@@ -163,12 +152,10 @@ TEST_P(AdifOverwriteTest, AsksBeforeReplacingAnExistingFile) {
 
   Click(save());
 
-  std::vector<QString> expected(c.answers.size(), "Plik " + PathOf("old.adi") + " istnieje.\nCzy zastąpić istniejący plik?");
-  if (c.saved) expected.push_back(kSaved);
-  EXPECT_EQ(platform.BoxTexts(), expected);
-  EXPECT_EQ(platform.boxes[0].title, "Ostrzeżenie");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Warning);
-  EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::YesNoCancel);
+  std::vector<AskedBox> expected(c.answers.size(),
+                                 WarningBox("Plik " + PathOf("old.adi") + " istnieje.\nCzy zastąpić istniejący plik?"));
+  if (c.saved) expected.push_back(InformationBox(kSaved));
+  EXPECT_EQ(Boxes(), expected);
   ASSERT_EQ(platform.dialogs.size(), c.dialogs.size());
   for (const AskedDialog& dialog : platform.dialogs) EXPECT_EQ(dialog.presetName, "q1aaa.adi");
   EXPECT_EQ(Read(PathOf("old.adi")), c.oldFile);
@@ -195,9 +182,9 @@ TEST_F(AdifExportTest, FailedWriteShowsTheErrorAndNoSuccess) {
 
   Click(save());
 
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  EXPECT_EQ(platform.boxes[0].title, "Kestavola");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Error);
+  // Whatever the system's words for the cause.
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0], FailureBox(Boxes()[0].text));
   EXPECT_TRUE(QFileInfo(PathOf("log.adi")).isDir());
   EXPECT_EQ(Read(PathOf("log.adi/earlier.adi")), "earlier");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"log.adi"});
@@ -239,27 +226,26 @@ std::vector<std::map<std::string, std::string>> ReadRecords(const std::string& b
 }
 
 TEST_F(AdifExportTest, VhfLogExportedAndReadBack) {
-  OpenAdifWindow("Grupa IV", "Q1AAA");
-  Find<QLineEdit>(program->Form2, "Edit10")->setText("KO01AB");
+  OpenAdifWindow("Grupa IV", "Q1AAA");  // the sent locator KO01AB
   QsoFields contact{.modeIndex = 1, .date = "2024-06-01", .time = "17:12", .ownCall = "Q1AAA",
                     .sentReport = "599", .sentExchange = "1", .call = "Q2CCC", .receivedReport = "599",
                     .receivedExchange = "12 KO02MD", .vhf = true};
-  program->Form1->Log().Append(BuildQsoLine(contact));
+  program->log.Append(BuildQsoLine(contact));
   contact = {.modeIndex = 2, .date = "2024-06-01", .time = "17:20", .ownCall = "Q1AAA", .sentReport = "59",
              .sentExchange = "2", .call = "Q3DDD/P", .receivedReport = "57", .receivedExchange = "KO12AB",
              .vhf = true};
-  program->Form1->Log().Append(BuildQsoLine(contact));
+  program->log.Append(BuildQsoLine(contact));
   contact = {.modeIndex = 0, .date = "2024-06-02", .time = "01:05", .ownCall = "Q1AAA", .sentReport = "59",
              .sentExchange = "3", .call = "Q4EEE", .receivedReport = "59", .receivedExchange = "123JO90XX",
              .vhf = true};
-  program->Form1->Log().Append(BuildQsoLine(contact));
+  program->log.Append(BuildQsoLine(contact));
 
   Click(frequency());
   comment()->setText("Zawody \u017B\u00F3\u0142w");  // Polish letters: one byte each in the file
   operatorCall()->clear();
   platform.dialogAnswers = {PathOf("q1aaa.adi")};
   Click(save());
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{kSaved});
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{InformationBox(kSaved)});
 
   const std::string file = Read(PathOf("q1aaa.adi"));
   ASSERT_EQ(file.substr(0, kHeaderOnly.size()), kHeaderOnly);

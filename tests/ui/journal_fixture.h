@@ -49,7 +49,7 @@ class JournalTest : public LogFilesTest {
 
   // The journal the windows should have left: the save's lines, open at the end.
   std::string DirtyJournalOfTheWindows() {
-    std::string bytes = BuildCabrilloFile(GatherCabrilloHeader(*program), Log().Lines());
+    std::string bytes = BuildCabrilloFile(program->log.Header(), program->log.Contacts());
     bytes.resize(bytes.size() - std::string("END-OF-LOG:\r\n").size());
     return bytes;
   }

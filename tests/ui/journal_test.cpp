@@ -50,7 +50,7 @@ TEST_F(JournalTest, HoldsTheHeaderThenEachContactAsAddedAndAfterASaveTheSavedFil
 
   // The next contact takes the end line off again.
   Contact("q4ddd", "ab");
-  EXPECT_EQ(Journal(), two + Log().Line(2) + "\r\n");
+  EXPECT_EQ(Journal(), two + std::string(Log().Line(2)) + "\r\n");
 }
 
 enum class Leave { Not, Koniec, CloseBox };

@@ -66,7 +66,7 @@ TEST_F(LargeLogTest, AHundredThousandContactsSaveLoadAndExportWhole) {
   const std::vector<std::string> contacts = LongLog(kContacts);
   StartProgram();
   ConfirmThroughHeader(3, "Q1AAA", {"Zawody"});
-  Log().Replace(contacts);
+  Log().Load(QsoLines(contacts));
 
   const std::string saved = Save("big.cbr");
   std::vector<std::string> lines = {"START-OF-LOG: 2.0", "CONTEST : KESTAVOLA", "CALLSIGN: Q1AAA",

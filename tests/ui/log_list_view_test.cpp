@@ -30,7 +30,7 @@ class LogListViewTest : public ::testing::Test {
   void SetUp() override {
     for (QListView* view : {static_cast<QListView*>(&plain), static_cast<QListView*>(&fast)}) {
       // As the main window sets up its list box.
-      view->setModel(new LogModel(view));
+      view->setModel(new LogModel(LogOf(*view), view));
       view->setUniformItemSizes(true);
       view->setEditTriggers(QAbstractItemView::NoEditTriggers);
       view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -49,6 +49,8 @@ class LogListViewTest : public ::testing::Test {
   }
 
   static LogModel& Model(QListView& view) { return *static_cast<LogModel*>(view.model()); }
+  // Each view shows a log of its own.
+  ContestLog& LogOf(QListView& view) { return &view == &plain ? plainLog : fastLog; }
 
   // What the screen holds where the view is: only what was repainted or
   // moved since the last frame, where grab() paints the whole view anew.
@@ -101,17 +103,25 @@ class LogListViewTest : public ::testing::Test {
     f(plain);
     f(fast);
   }
+  void AppendToBoth(const std::string& line) {
+    Both([&](QListView& view) { LogOf(view).Append(line); });
+  }
+  void LoadBoth(const std::vector<std::string>& lines) {
+    Both([&](QListView& view) { LogOf(view).Load(QsoLines(lines)); });
+  }
 
   // The Add: the line appended, selected and scrolled to.
   void Append(const std::string& line) {
     Both([&](QListView& view) {
-      Model(view).Append(line);
+      LogOf(view).Append(line);
       const QModelIndex last = Model(view).index(Model(view).rowCount() - 1);
       view.setCurrentIndex(last);
       view.scrollTo(last);
     });
   }
 
+  ContestLog plainLog;
+  ContestLog fastLog;
   QWidget window;
   QHBoxLayout layout{&window};
   QListView plain;
@@ -121,14 +131,14 @@ class LogListViewTest : public ::testing::Test {
 TEST_F(LogListViewTest, AddingLinesOneByOneLooksAndScrollsTheSame) {
   ExpectSame("empty");
   for (int i = 0; i < 2; ++i) {
-    Both([](QListView& view) { Model(view).Append(kVhfLine); });
+    AppendToBoth(kVhfLine);
     ExpectSame("a line appended without selecting it");
   }
   for (const std::string& line : Lines(40)) Append(line);
   ExpectSame("40 added");
   Append(kHfLine);
   ExpectSame("a shorter line added last");
-  Both([](QListView& view) { Model(view).Clear(); });
+  Both([&](QListView& view) { LogOf(view).Reset(); });
   ExpectSame("cleared");
   Append(kHfLine);
   ExpectSame("one line");
@@ -137,7 +147,7 @@ TEST_F(LogListViewTest, AddingLinesOneByOneLooksAndScrollsTheSame) {
 TEST_F(LogListViewTest, ALoadedLogSelectsItsLastLineTheSame) {
   for (int count : {3, 14, 15, 1000}) {
     Both([&](QListView& view) {
-      Model(view).Replace(Lines(count));
+      LogOf(view).Load(QsoLines(Lines(count)));
       view.setCurrentIndex(Model(view).index(count - 1));
     });
     ExpectSame(std::to_string(count) + " loaded");
@@ -145,7 +155,7 @@ TEST_F(LogListViewTest, ALoadedLogSelectsItsLastLineTheSame) {
 }
 
 TEST_F(LogListViewTest, KeysClicksAndScrollingMoveTheSame) {
-  Both([](QListView& view) { Model(view).Replace(Lines(100)); });
+  LoadBoth(Lines(100));
   struct Step {
     const char* name;
     std::function<void(QListView&)> act;
@@ -200,7 +210,7 @@ TEST_F(LogListViewTest, KeysClicksAndScrollingMoveTheSame) {
 }
 
 TEST_F(LogListViewTest, ALineWiderThanTheViewScrollsSideways) {
-  Both([](QListView& view) { Model(view).Replace(Lines(30, kVhfLine + std::string(60, 'X'))); });
+  LoadBoth(Lines(30, kVhfLine + std::string(60, 'X')));
   ExpectSame("wide lines");
   Both([](QListView& view) { view.horizontalScrollBar()->setValue(50); });
   ExpectSame("scrolled sideways");
