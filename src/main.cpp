@@ -1,12 +1,17 @@
 #include "ui/application.h"
+#include "ui/command_line.h"
 #include "ui/program.h"
 #include "ui/qt_platform.h"
 
 int main(int argc, char** argv) {
-  kestavola::Application app(argc, argv);
+  const kestavola::CommandLine command = kestavola::ParseCommandLine(kestavola::ArgumentList(argc, argv));
+  if (command.exit) return kestavola::PrintEarlyExit(*command.exit);
+  // Qt sees the program's name only: every argument was the program's own.
+  int qtArgc = 1;
+  kestavola::Application app(qtArgc, argv);
   kestavola::QtPlatform platform;
   app.SetPlatform(&platform);
   kestavola::Program program(platform);
-  program.Start();
+  program.Start(command.logFile);
   return app.exec();
 }

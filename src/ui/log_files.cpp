@@ -66,10 +66,16 @@ bool TForm1::Button2Click() {
   return true;
 }
 
+namespace {
+
+const QString kUnsavedBeforeLoad = QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?");
+
+}  // namespace
+
 void TForm1::Button6Click() {
   // Unsaved contacts are offered a save before a load replaces them; a save
   // that was not carried out stops the load.
-  if (!AskToSaveBeforeLeaving(QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?"))) return;
+  if (!AskToSaveBeforeLeaving(kUnsavedBeforeLoad)) return;
   const std::optional<QString> name =
       platform_.OpenFileName(this, QStringLiteral("Cabrillo files|*.cbr|All files|*.*"), 1);
   if (!name) return;
@@ -81,6 +87,12 @@ void TForm1::Button7Click() {
   hide();
   program_.Form3->OpenForExport(QStringLiteral("Kestavola ") + QString::number(platform_.Today().year()),
                                 ui->Edit1->text());
+}
+
+void TForm1::OpenLogFile(const QString& path) {
+  // Only a log restored at start can be unsaved here: it gets the same offer.
+  if (!AskToSaveBeforeLeaving(kUnsavedBeforeLoad)) return;
+  LoadCabrilloLog(program_, ReadWholeFile(path));
 }
 
 }  // namespace kestavola

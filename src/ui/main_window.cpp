@@ -157,10 +157,18 @@ void TForm1::Edit1Exit() {
   ShowWindow(&form2);
 }
 
-void TForm1::Button3Click() {
-  QString folder = QCoreApplication::applicationDirPath();
+QString HelpTextPath(const QString& programFolder) {
+  QString folder = programFolder;
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-  platform_.OpenTextFile(folder + QStringLiteral("info_pl.txt"));
+  const QString beside = folder + QStringLiteral("info_pl.txt");
+  const QString installed =
+      QDir::cleanPath(folder + QStringLiteral("../share/kestavola/info_pl.txt"));
+  // Where neither is, the viewer is still asked for the file beside the program.
+  return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
+
+void TForm1::Button3Click() {
+  platform_.OpenTextFile(HelpTextPath(QCoreApplication::applicationDirPath()));
 }
 
 bool TForm1::AskToSaveBeforeLeaving(const QString& question) {

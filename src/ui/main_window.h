@@ -16,6 +16,10 @@ class TForm1;
 
 namespace kestavola {
 
+// The help text in a program folder: beside the program in a build tree, else
+// where an installation keeps it (../share/kestavola/).
+QString HelpTextPath(const QString& programFolder);
+
 class DupeMarker;
 class LogModel;
 class Program;
@@ -70,6 +74,8 @@ class TForm1 : public QWidget {
   // Log files. Button2Click returns whether the file was written.
   bool Button2Click();
   void Button6Click();
+  // The load of Button6Click for a file already named (the log given at start).
+  void OpenLogFile(const QString& path);
   void Button7Click();
 
  protected:

@@ -1,6 +1,9 @@
 #include "ui/program.h"
 
+#include <QMetaObject>
+
 #include "ui/adif_window.h"
+#include "ui/guard.h"
 #include "ui/header_window.h"
 #include "ui/journal.h"
 #include "ui/main_window.h"
@@ -25,9 +28,15 @@ Program::~Program() {
   form1_.reset();
 }
 
-void Program::Start() {
+void Program::Start(const std::optional<QString>& logFile) {
   Form1->show();
   journal->OfferRestore();
+  // An event of its own, like a click, so that a failure reaches the
+  // operator in the usual error box.
+  if (logFile)
+    QMetaObject::invokeMethod(
+        Form1, Guarded([form1 = Form1, path = *logFile] { form1->OpenLogFile(path); }),
+        Qt::QueuedConnection);
 }
 
 }  // namespace kestavola

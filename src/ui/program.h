@@ -2,7 +2,9 @@
 // created in their start-up order. Tests build a fresh one for every case.
 #pragma once
 
+#include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "log/contest_log.h"
@@ -33,8 +35,9 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   // Shows the main window and offers the log of a run that ended without
-  // saving it; the event loop does the rest.
-  void Start();
+  // saving it; then, as the event loop's first step, loads logFile as
+  // "Ładuj plik Cabrillo" would. The event loop does the rest.
+  void Start(const std::optional<QString>& logFile = std::nullopt);
 
   Platform& platform;
   // Before the windows, which show it, and gone after them.

@@ -2,8 +2,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "ui/adif_window.h"
 #include "ui/header_window.h"
@@ -159,6 +162,28 @@ TEST_F(ShellTest, InfoOpensTheHelpTextBesideTheProgram) {
   ASSERT_EQ(platform.openedTextFiles.size(), 1u);
   EXPECT_EQ(platform.openedTextFiles[0],
             QCoreApplication::applicationDirPath() + "/info_pl.txt");
+}
+
+TEST_F(ShellTest, TheHelpTextIsBesideTheProgramElseInTheInstalledShareFolder) {
+  struct Case {
+    bool beside, installed;
+    const char* expected;
+  };
+  for (const Case& c : {Case{true, false, "/bin/info_pl.txt"}, Case{false, true, "/share/kestavola/info_pl.txt"},
+                        Case{true, true, "/bin/info_pl.txt"}, Case{false, false, "/bin/info_pl.txt"}}) {
+    SCOPED_TRACE(c.expected);
+    const QTemporaryDir prefix;
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath("bin")) && QDir().mkpath(prefix.filePath("share/kestavola")));
+    for (const auto& [wanted, name] : {std::pair{c.beside, "bin/info_pl.txt"},
+                                       std::pair{c.installed, "share/kestavola/info_pl.txt"}}) {
+      QFile file(prefix.filePath(name));
+      if (wanted) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      }
+    }
+    EXPECT_EQ(HelpTextPath(prefix.filePath("bin")), prefix.path() + c.expected);
+    EXPECT_EQ(HelpTextPath(prefix.filePath("bin") + "/"), prefix.path() + c.expected);
+  }
 }
 
 TEST_F(ShellTest, AFailureLeavingAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {

@@ -1,0 +1,126 @@
+// The command line: the log file, --help and --version, and the refusals.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "ui/command_line.h"
+#include "window_test.h"
+
+namespace kestavola::testing {
+namespace {
+
+const QString kSeeHelp = "\nOpcje programu pokazuje: kestavola --help\n";
+
+const QString kHelp =
+    "Użycie: kestavola [opcje] [plik.cbr]\n"
+    "Kestavola: dziennik łączności zawodów krótkofalarskich „Zawody Kestavola”.\n"
+    "\n"
+    "Argumenty:\n"
+    "  plik.cbr       log Cabrillo otwierany przy starcie, tak jak przyciskiem „Ładuj plik Cabrillo”\n"
+    "\n"
+    "Opcje:\n"
+    "  -h, --help     pokazuje tę pomoc i kończy program\n"
+    "  -v, --version  pokazuje wersję programu i kończy program\n";
+
+struct ParseCase {
+  const char* name;
+  QStringList arguments;  // after the program's name
+  std::optional<QString> logFile;
+  std::optional<QString> text;  // an early exit's text
+  int status = 0;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
+class ParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseTest, GivesTheLogFileOrEndsWithItsText) {
+  const ParseCase& c = GetParam();
+  const CommandLine result = ParseCommandLine(QStringList{"kestavola"} + c.arguments);
+  EXPECT_EQ(result.logFile, c.logFile);
+  ASSERT_EQ(result.exit.has_value(), c.text.has_value());
+  if (c.text) {
+    EXPECT_EQ(result.exit->text, *c.text);
+    EXPECT_EQ(result.exit->status, c.status);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ParseTest,
+    ::testing::Values(
+        ParseCase{"Nothing", {}, std::nullopt, std::nullopt},
+        ParseCase{"ALog", {"/tmp/zawody 2024/log.cbr"}, "/tmp/zawody 2024/log.cbr", std::nullopt},
+        ParseCase{"PolishName", {"łączności.cbr"}, "łączności.cbr", std::nullopt},
+        ParseCase{"DashNameAfterDoubleDash", {"--", "-log.cbr"}, "-log.cbr", std::nullopt},
+        ParseCase{"HelpNameAfterDoubleDash", {"--", "--help"}, "--help", std::nullopt},
+        ParseCase{"Help", {"--help"}, std::nullopt, kHelp},
+        ParseCase{"ShortHelp", {"-h"}, std::nullopt, kHelp},
+        ParseCase{"HelpWinsOverALog", {"log.cbr", "--help"}, std::nullopt, kHelp},
+        ParseCase{"HelpWinsOverTooManyLogs", {"a.cbr", "b.cbr", "-h"}, std::nullopt, kHelp},
+        ParseCase{"TwoLogs", {"a.cbr", "b.cbr"}, std::nullopt,
+                  "Można podać tylko jeden plik logu, a podano 2." + kSeeHelp, 2},
+        ParseCase{"UnknownOption", {"--check", "log.cbr"}, std::nullopt,
+                  "Nieznana opcja: --check." + kSeeHelp, 2},
+        ParseCase{"UnknownShortOptions", {"-xy"}, std::nullopt, "Nieznana opcja: -x, -y." + kSeeHelp, 2},
+        ParseCase{"ValueForASwitch", {"--help=1"}, std::nullopt,
+                  "Opcja --help nie przyjmuje wartości." + kSeeHelp, 2}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(CommandLineTest, VersionNamesTheProgram) {
+  for (const char* option : {"--version", "-v"}) {
+    const CommandLine result = ParseCommandLine({"kestavola", option, "log.cbr"});
+    ASSERT_TRUE(result.exit);
+    EXPECT_TRUE(result.exit->text.startsWith("Kestavola ")) << result.exit->text.toStdString();
+    EXPECT_TRUE(result.exit->text.endsWith("\n"));
+    EXPECT_EQ(result.exit->status, 0);
+    EXPECT_FALSE(result.logFile);
+  }
+}
+
+// An option with a value, as a radio or export option has: its value is
+// never the log, and the help shows it.
+QString gPort;
+const std::array<CommandLineOption, 2> kWithValue = {{
+    ProgramOptions()[0],
+    {{"port"}, "HOST:PORT", "adres radia", [](CommandLine&, const QString& value) { gPort = value; }},
+}};
+
+TEST(CommandLineTest, AnOptionsValueIsNeverTheLog) {
+  struct Case {
+    QStringList arguments;
+    QString port;
+    std::optional<QString> logFile;
+  };
+  for (const Case& c : {Case{{"--port", "log.cbr"}, "log.cbr", std::nullopt},
+                        Case{{"--port", "a:1", "log.cbr"}, "a:1", "log.cbr"},
+                        Case{{"log.cbr", "--port", "a:1"}, "a:1", "log.cbr"},
+                        Case{{"--port=log.cbr", "b.cbr"}, "log.cbr", "b.cbr"}}) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    gPort.clear();
+    const CommandLine result = ParseCommandLine(QStringList{"kestavola"} + c.arguments, kWithValue);
+    EXPECT_FALSE(result.exit);
+    EXPECT_EQ(gPort, c.port);
+    EXPECT_EQ(result.logFile, c.logFile);
+  }
+
+  const CommandLine missing = ParseCommandLine({"kestavola", "log.cbr", "--port"}, kWithValue);
+  ASSERT_TRUE(missing.exit);
+  EXPECT_EQ(missing.exit->text, "Opcja --port wymaga wartości." + kSeeHelp);
+  EXPECT_EQ(missing.exit->status, 2);
+  EXPECT_FALSE(missing.logFile);
+
+  EXPECT_EQ(HelpText(kWithValue),
+            "Użycie: kestavola [opcje] [plik.cbr]\n"
+            "Kestavola: dziennik łączności zawodów krótkofalarskich „Zawody Kestavola”.\n"
+            "\n"
+            "Argumenty:\n"
+            "  plik.cbr            log Cabrillo otwierany przy starcie, tak jak przyciskiem "
+            "„Ładuj plik Cabrillo”\n"
+            "\n"
+            "Opcje:\n"
+            "  -h, --help          pokazuje tę pomoc i kończy program\n"
+            "  --port <HOST:PORT>  adres radia\n");
+}
+
+}  // namespace
+}  // namespace kestavola::testing
