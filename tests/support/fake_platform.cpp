@@ -57,12 +57,6 @@ std::optional<QString> FakePlatform::NextDialogAnswer() {
   return std::nullopt;
 }
 
-std::vector<QString> FakePlatform::BoxTexts() const {
-  std::vector<QString> texts;
-  for (const AskedBox& box : boxes) texts.push_back(box.text);
-  return texts;
-}
-
 int FakePlatform::Errors() const {
   int errors = 0;
   for (const AskedBox& box : boxes) errors += box.icon == MsgIcon::Error;

@@ -74,8 +74,6 @@ class FakePlatform : public Platform {
   QDate Today() override { return today; }
   void Quit() override { ++quits; }
 
-  // The texts of all message boxes shown so far, for compact assertions.
-  std::vector<QString> BoxTexts() const;
   // The error and failure boxes shown so far.
   int Errors() const;
 

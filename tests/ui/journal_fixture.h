@@ -12,11 +12,10 @@
 
 namespace kestavola::testing {
 
-inline QString RestoreQuestion(int contacts) {
-  return QStringLiteral(
-             "Program nie został poprawnie zamknięty, a log nie był zapisany.\n"
-             "Odtworzyć log z ostatniej pracy (liczba łączności: %1)?")
-      .arg(contacts);
+inline AskedBox RestoreBox(int contacts) {
+  return QuestionBox(QStringLiteral("Program nie został poprawnie zamknięty, a log nie był zapisany.\n"
+                                    "Odtworzyć log z ostatniej pracy (liczba łączności: %1)?")
+                         .arg(contacts));
 }
 
 class JournalTest : public LogFilesTest {
@@ -36,15 +35,6 @@ class JournalTest : public LogFilesTest {
     platform.boxes.clear();
     program = std::make_unique<Program>(platform);
     StartProgram();
-  }
-
-  // Call sign, Enter, received exchange, Enter.
-  void Contact(const QString& call, const QString& exchange) {
-    FocusTo(Main("Edit4"));
-    Type(Main("Edit4"), call);
-    QTest::keyClick(Main("Edit4"), Qt::Key_Return);
-    Type(Main("Edit6"), exchange);
-    QTest::keyClick(Main("Edit6"), Qt::Key_Return);
   }
 
   // The journal the windows should have left: the save's lines, open at the end.

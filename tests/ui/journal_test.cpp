@@ -91,7 +91,7 @@ TEST_P(LeavingJournalTest, OnlyARunThatEndedWithTheLogUnsavedIsOfferedAgain) {
   Crash();
   if (c.dirty) platform.boxAnswers = {MsgResult::No};
   StartAgain();
-  EXPECT_EQ(platform.BoxTexts(), c.dirty ? std::vector<QString>{RestoreQuestion(2)} : std::vector<QString>{});
+  EXPECT_EQ(Boxes(), c.dirty ? std::vector<AskedBox>{RestoreBox(2)} : std::vector<AskedBox>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,12 +118,7 @@ TEST_F(JournalTest, YesRestoresTheLogAsALoadWouldAndLeavesItUnsaved) {
 
   platform.boxAnswers = {MsgResult::Yes};
   StartAgain();
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  const AskedBox& box = platform.boxes[0];
-  EXPECT_EQ(box.text, RestoreQuestion(2));
-  EXPECT_EQ(box.title, "Uwaga");
-  EXPECT_EQ(box.icon, MsgIcon::Question);
-  EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(2)});
 
   EXPECT_EQ(Log().Lines(), lines);
   const SharedState& state = program->state;
@@ -141,7 +136,7 @@ TEST_F(JournalTest, YesRestoresTheLogAsALoadWouldAndLeavesItUnsaved) {
   EXPECT_EQ(Journal(), DirtyJournalOfTheWindows());
   platform.boxAnswers = {MsgResult::No};
   Click(Find<QPushButton>(program->Form1, "Button5"));
-  EXPECT_EQ(platform.BoxTexts(), (std::vector<QString>{RestoreQuestion(2), kKoniecQuestion}));
+  EXPECT_EQ(Boxes(), (std::vector<AskedBox>{RestoreBox(2), QuestionBox(kKoniecQuestion)}));
 }
 
 TEST_F(JournalTest, ALastLineWithoutItsLineEndIsNotRestored) {
@@ -152,7 +147,7 @@ TEST_F(JournalTest, ALastLineWithoutItsLineEndIsNotRestored) {
     WriteJournal(kDirtyJournal + cut);
     platform.boxAnswers = {MsgResult::Yes};
     StartAgain();
-    EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(2)});
+    EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(2)});
     EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHfQso1, kHfQso2}));
     EXPECT_EQ(Journal(), kDirtyJournal) << "journalled anew without the cut line";
   }
@@ -163,7 +158,7 @@ TEST_F(JournalTest, NoStartsEmptyAndKeepsTheJournalAsTheOneBackup) {
   WriteBytes(BackupPath(), "an older backup");
   platform.boxAnswers = {MsgResult::No};
   StartProgram();
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(2)});
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(2)});
   EXPECT_EQ(Log().Count(), 0u);
   EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
   EXPECT_EQ(ReadBytes(BackupPath()), kDirtyJournal);
@@ -174,7 +169,7 @@ TEST_F(JournalTest, NoStartsEmptyAndKeepsTheJournalAsTheOneBackup) {
   Crash();
   platform.boxAnswers = {MsgResult::No};
   StartAgain();
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(1)}) << "the new run's journal only";
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(1)}) << "the new run's journal only";
 }
 
 struct DamagedCase {
@@ -201,7 +196,7 @@ TEST_P(DamagedJournalTest, NeverStopsTheStartNorChangesWhatTheOperatorSees) {
   ConfirmThroughHeader(0, "Q1AAA", {});
   Contact("q2bbb", "de");
   EXPECT_EQ(Log().Count(), 1u);
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{}) << "nothing asked, nothing reported";
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{}) << "nothing asked, nothing reported";
   if (!c.folder) {
     EXPECT_EQ(Journal(), DirtyJournalOfTheWindows());
   }
@@ -223,8 +218,7 @@ TEST_F(JournalTest, ALastContactTheLoadCannotReadIsReportedAndKeptAsBackup) {
   WriteJournal(journal);
   platform.boxAnswers = {MsgResult::Yes};
   StartProgram();
-  EXPECT_EQ(platform.BoxTexts(), (std::vector<QString>{RestoreQuestion(2), "'x2' is not a valid integer value"}));
-  EXPECT_EQ(platform.boxes.back().title, "Kestavola");
+  EXPECT_EQ(Boxes(), (std::vector<AskedBox>{RestoreBox(2), FailureBox("'x2' is not a valid integer value")}));
   EXPECT_EQ(Log().Count(), 0u);
   EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
   EXPECT_EQ(ReadBytes(BackupPath()), journal);
@@ -251,7 +245,7 @@ TEST_F(JournalTest, ASecondProgramRunningAtTheSameTimeLeavesTheFirstOnesJournalA
   StartProgram();
   ConfirmThroughHeader(1, "Q9ZZZ", {});
   Contact("q5eee", "ab");
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{}) << "the first program's log is not offered";
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{}) << "the first program's log is not offered";
   EXPECT_EQ(Journal(), first);
 
   program = std::move(firstProgram);

@@ -143,7 +143,7 @@ TEST_P(OddFileTest, LoadsWhatItCanWithoutHarm) {
   Click(Find<QPushButton>(program->Form1, "Button1"));
   QApplication::processEvents();
   EXPECT_LT(timer.elapsed(), 10000) << "even with the sanitizers on";
-  EXPECT_TRUE(platform.boxes.empty()) << platform.boxes.front().text.toStdString();
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{});
   EXPECT_TRUE(Log().Lines() == c.contacts);
   EXPECT_TRUE(program->state.HeaderDone);
   if (c.remarks) {

@@ -68,7 +68,7 @@ TEST_F(QsoEntryTest, StartsWithTheContestDefaults) {
   EXPECT_EQ(Edit("Edit4")->text(), "");
   EXPECT_EQ(Edit("Edit6")->text(), "");
   EXPECT_EQ(Find<UpDown>(program->Form1, "UpDown1")->Position(), 0);
-  EXPECT_EQ(platform.boxes.size(), 0u);
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(QsoEntryTest, CallEnterExchangeEnterAddsTheLineAndStartsTheNextContact) {
@@ -90,7 +90,7 @@ TEST_F(QsoEntryTest, CallEnterExchangeEnterAddsTheLineAndStartsTheNextContact) {
   EXPECT_EQ(Edit("Edit4")->text(), "");
   EXPECT_EQ(Edit("Edit6")->text(), "");
   EXPECT_EQ(platform.beeps, 0);
-  EXPECT_EQ(platform.boxes.size(), 0u);
+  EXPECT_TRUE(Boxes().empty());
 
   // The next contact goes on from the call field; the band, mode and reports stay.
   Key(Edit("Edit4"), Qt::Key_B, Qt::AltModifier);
@@ -217,10 +217,10 @@ TEST_F(QsoEntryTest, SerialNumberFieldTakesOnlyDigitsWhileCounting) {
 
   // Every change is checked again while a non-digit is in the text.
   Type(Edit("Edit8"), "3");
-  EXPECT_EQ(platform.boxes.size(), 2u);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>(2, ErrorBox(kDigitsOnly)));
   AutoSerial()->setChecked(false);
   Type(Edit("Edit8"), "b");
-  EXPECT_EQ(platform.boxes.size(), 2u);
+  EXPECT_EQ(Boxes().size(), 2u);
 }
 
 struct Shortcut {

@@ -138,19 +138,20 @@ TEST_F(StartWithLogTest, TheRecoveryOfferComesFirstAndARestoredLogIsOfferedASave
     const char* name;
     std::deque<MsgResult> answers;
     std::deque<std::optional<QString>> saveAnswers;
-    std::vector<QString> boxes;
+    std::vector<AskedBox> boxes;
     std::vector<std::string> lines;
     bool unsaved;  // the load keeps the mark, as the button's load does
   };
   const std::vector<std::string> restored{kHfQso1, kHfQso2}, named{kVhfQso1, kVhfQso2};
   for (const Case& c : {
-           Case{"NotRestored", {MsgResult::No}, {}, {RestoreQuestion(2)}, named, false},
+           Case{"NotRestored", {MsgResult::No}, {}, {RestoreBox(2)}, named, false},
            Case{"RestoredNotSaved", {MsgResult::Yes, MsgResult::No}, {},
-                {RestoreQuestion(2), kUnsavedQuestion}, named, true},
+                {RestoreBox(2), QuestionBox(kUnsavedQuestion)}, named, true},
            Case{"RestoredSaveCancelled", {MsgResult::Yes, MsgResult::Yes}, {std::nullopt},
-                {RestoreQuestion(2), kUnsavedQuestion}, restored, true},
+                {RestoreBox(2), QuestionBox(kUnsavedQuestion)}, restored, true},
            Case{"RestoredAndSaved", {MsgResult::Yes, MsgResult::Yes}, {Path("restored.cbr")},
-                {RestoreQuestion(2), kUnsavedQuestion, "Plik Cabrillo został zapisany!"}, named, false},
+                {RestoreBox(2), QuestionBox(kUnsavedQuestion), InformationBox("Plik Cabrillo został zapisany!")},
+                named, false},
        }) {
     SCOPED_TRACE(c.name);
     Crash();
@@ -161,7 +162,7 @@ TEST_F(StartWithLogTest, TheRecoveryOfferComesFirstAndARestoredLogIsOfferedASave
     platform.dialogAnswers = c.saveAnswers;
     program = std::make_unique<Program>(platform);
     StartWith({Path("log.cbr")});
-    EXPECT_EQ(platform.BoxTexts(), c.boxes);
+    EXPECT_EQ(Boxes(), c.boxes);
     EXPECT_TRUE(platform.boxAnswers.empty() && platform.dialogAnswers.empty());
     EXPECT_EQ(Log().Lines(), c.lines);
     EXPECT_EQ(program->state.LogUnsaved, c.unsaved);
