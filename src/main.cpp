@@ -2,10 +2,16 @@
 #include "ui/command_line.h"
 #include "ui/program.h"
 #include "ui/qt_platform.h"
+#include "ui/rig_settings.h"
 
 int main(int argc, char** argv) {
   const kestavola::CommandLine command = kestavola::ParseCommandLine(kestavola::ArgumentList(argc, argv));
   if (command.exit) return kestavola::PrintEarlyExit(*command.exit);
+  // The windows read the radio's settings when they are made.
+  if (command.rig) {
+    if (const auto error = kestavola::ApplyRigOption(*command.rig))
+      return kestavola::PrintEarlyExit({*error + QLatin1Char('\n'), 2});
+  }
   // Qt sees the program's name only: every argument was the program's own.
   int qtArgc = 1;
   kestavola::Application app(qtArgc, argv);

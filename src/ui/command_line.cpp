@@ -72,6 +72,9 @@ std::span<const CommandLineOption> ProgramOptions() {
        [](CommandLine& result, const QString&) {
          result.exit = EarlyExit{QStringLiteral("Kestavola " KESTAVOLA_VERSION "\n"), 0};
        }},
+      {{QStringLiteral("rig")}, QStringLiteral("HOST:PORT"),
+       QStringLiteral("pasmo i emisja z radia przez rigctld pod tym adresem (zapamiętywane)"),
+       [](CommandLine& result, const QString& value) { result.rig = value; }},
   };
   return options;
 }

@@ -18,6 +18,7 @@ struct EarlyExit {
 
 struct CommandLine {
   std::optional<QString> logFile;  // loaded at start as "Ładuj plik Cabrillo" loads it
+  std::optional<QString> rig;      // HOST:PORT of rigctld, remembered and followed
   std::optional<EarlyExit> exit;
 };
 

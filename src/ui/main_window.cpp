@@ -45,6 +45,7 @@ TForm1::TForm1(Program& program)
   KeepLogInStep();
   ConnectHandlers();
   FormCreate();
+  ConnectRadio();
 }
 
 TForm1::~TForm1() = default;

@@ -2,11 +2,13 @@
 // The handlers are spread over files by subject: main_window.cpp (windows,
 // help, leaving), qso_entry.cpp (contact fields and Add), date_time.cpp
 // (date, time and their stepping), log_files.cpp (Cabrillo save and load
-// and opening the ADIF export).
+// and opening the ADIF export), radio.cpp (band and mode from the radio).
 #pragma once
 
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ui/up_down.h"
 
@@ -27,6 +29,8 @@ struct SharedState;
 class Platform;
 struct CategoryEntry;
 struct ContactContinuation;
+class RigClient;
+struct RigReading;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -78,6 +82,11 @@ class TForm1 : public QWidget {
   void OpenLogFile(const QString& path);
   void Button7Click();
 
+  // The radio.
+  void CheckBoxRadioClick();
+  void RigAnswered(const RigReading& reading);
+  void RigLost();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -90,6 +99,12 @@ class TForm1 : public QWidget {
   bool RefuseWithoutHeader();
   // The exit question; false when the operator chose to save and the save was not done.
   bool AskToSaveBeforeLeaving(const QString& question);
+  // Makes the radio client and follows the radio when the settings say so.
+  void ConnectRadio();
+  void UseRadio(bool on);
+  void ShowRadioStatus(const QString& text);
+  void FollowRadioBand(const char* band);
+  void FollowRadioMode(const char* mode);
 
   std::unique_ptr<Ui::TForm1> ui;
   Program& program_;
@@ -97,6 +112,10 @@ class TForm1 : public QWidget {
   Platform& platform_;
   LogModel* log_;
   DupeMarker* dupeMarker_ = nullptr;
+  RigClient* rig_ = nullptr;
+  // The entries the radio's band and mode last selected ("" for none);
+  // nullopt until the radio's first answer since it came or the lists were made.
+  std::optional<std::string> radioBand_, radioMode_;
 };
 
 }  // namespace kestavola

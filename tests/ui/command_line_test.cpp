@@ -16,11 +16,12 @@ const QString kHelp =
     "Kestavola: dziennik łączności zawodów krótkofalarskich „Zawody Kestavola”.\n"
     "\n"
     "Argumenty:\n"
-    "  plik.cbr       log Cabrillo otwierany przy starcie, tak jak przyciskiem „Ładuj plik Cabrillo”\n"
+    "  plik.cbr           log Cabrillo otwierany przy starcie, tak jak przyciskiem „Ładuj plik Cabrillo”\n"
     "\n"
     "Opcje:\n"
-    "  -h, --help     pokazuje tę pomoc i kończy program\n"
-    "  -v, --version  pokazuje wersję programu i kończy program\n";
+    "  -h, --help         pokazuje tę pomoc i kończy program\n"
+    "  -v, --version      pokazuje wersję programu i kończy program\n"
+    "  --rig <HOST:PORT>  pasmo i emisja z radia przez rigctld pod tym adresem (zapamiętywane)\n";
 
 struct ParseCase {
   const char* name;
@@ -59,12 +60,25 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"HelpWinsOverTooManyLogs", {"a.cbr", "b.cbr", "-h"}, std::nullopt, kHelp},
         ParseCase{"TwoLogs", {"a.cbr", "b.cbr"}, std::nullopt,
                   "Można podać tylko jeden plik logu, a podano 2." + kSeeHelp, 2},
-        ParseCase{"UnknownOption", {"--check", "log.cbr"}, std::nullopt,
-                  "Nieznana opcja: --check." + kSeeHelp, 2},
+        ParseCase{"UnknownOption", {"--nonsense", "log.cbr"}, std::nullopt,
+                  "Nieznana opcja: --nonsense." + kSeeHelp, 2},
+        ParseCase{"RigWithoutItsAddress", {"--rig"}, std::nullopt,
+                  "Opcja --rig wymaga wartości." + kSeeHelp, 2},
         ParseCase{"UnknownShortOptions", {"-xy"}, std::nullopt, "Nieznana opcja: -x, -y." + kSeeHelp, 2},
         ParseCase{"ValueForASwitch", {"--help=1"}, std::nullopt,
                   "Opcja --help nie przyjmuje wartości." + kSeeHelp, 2}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(CommandLineTest, TheRigAddressIsNeverTheLog) {
+  for (const QStringList& arguments : {QStringList{"--rig", "log.cbr", "radio.cbr"},
+                                       QStringList{"radio.cbr", "--rig=log.cbr"}}) {
+    const CommandLine result = ParseCommandLine(QStringList{"kestavola"} + arguments);
+    EXPECT_FALSE(result.exit);
+    EXPECT_EQ(result.rig, "log.cbr");
+    EXPECT_EQ(result.logFile, "radio.cbr");
+  }
+  EXPECT_FALSE(ParseCommandLine({"kestavola", "log.cbr"}).rig);
+}
 
 TEST(CommandLineTest, VersionNamesTheProgram) {
   for (const char* option : {"--version", "-v"}) {
