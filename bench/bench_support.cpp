@@ -37,12 +37,15 @@ void RawWrite(const QString& path, const std::string& bytes) {
     throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-void RawWriteSynced(const QString& path, const std::string& bytes) {
-  const int file = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (file < 0) throw std::runtime_error("cannot create " + path.toStdString());
+void RawReplaceSynced(const QString& path, const std::string& bytes) {
+  const std::string target = path.toLocal8Bit().toStdString();
+  const std::string temp = target + ".floor";
+  const int file = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (file < 0) throw std::runtime_error("cannot create " + temp);
   const bool written = ::write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
   const bool synced = ::fdatasync(file) == 0;
-  if (::close(file) != 0 || !written || !synced) throw std::runtime_error("cannot write " + path.toStdString());
+  if (::close(file) != 0 || !written || !synced || ::rename(temp.c_str(), target.c_str()) != 0)
+    throw std::runtime_error("cannot write " + target);
 }
 
 std::string RawRead(const QString& path) {

@@ -4,11 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDate>
+#include <QDateTime>
+#include <QDialog>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <string>
+#include <optional>
 #include <vector>
+
+#include "ui/platform.h"
 
 namespace kestavola::bench {
 
@@ -18,11 +24,36 @@ QString TempPath(const QString& name);
 // The sample Cabrillo file of that many contacts, written once per run.
 QString SampleFilePath(std::size_t contacts);
 
-// The floors: the same bytes written over the file with one buffered write,
-// the same again flushed to the disk, and a file read back whole.
+// The floors: the same bytes written over the file with one buffered write;
+// one synced atomic write (a file beside it written, fdatasync, renamed over);
+// a file read back whole.
 void RawWrite(const QString& path, const std::string& bytes);
-void RawWriteSynced(const QString& path, const std::string& bytes);
+void RawReplaceSynced(const QString& path, const std::string& bytes);
 std::string RawRead(const QString& path);
+
+// The desktop of a benchmark: every file dialog answers with `file`, an
+// existing file is replaced, the unsaved-log question keeps the log, and the
+// error boxes are counted.
+class BenchDesktop : public Platform {
+ public:
+  QString file;
+  int errors = 0;
+
+  MsgResult MessageBox(QWidget*, const QString&, const QString&, MsgIcon icon, MsgButtons buttons) override {
+    if (icon == MsgIcon::Error) ++errors;
+    return buttons == MsgButtons::Ok ? MsgResult::Ok : buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Yes;
+  }
+  void ShowMessage(QWidget*, const QString&) override {}
+  std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&, int) override { return file; }
+  std::optional<QString> OpenFileName(QWidget*, const QString&, int) override { return file; }
+  void Beep() override {}
+  void OpenTextFile(const QString&) override {}
+  QDate Today() override { return {2024, 6, 1}; }
+  QDateTime UtcNow() override { return {QDate(2024, 6, 1), QTime(4, 0), Qt::UTC}; }
+  // The log check's window: saved anyway, as an operator in a hurry would.
+  int RunModal(QDialog&) override { return QDialog::Accepted; }
+  void Quit() override {}
+};
 
 // Resident and peak resident memory of this process, in bytes (Linux).
 struct Memory {

@@ -1,15 +1,23 @@
 // The log files at 1,000, 10,000 and 100,000 contacts, each beside its raw
-// floors measured in the same run: the Cabrillo save and the ADIF export
-// against one buffered write of the same bytes (and the same write flushed to
-// the disk, as a safe save must), the loader's reading against reading the
-// file back whole (and the same plus one text per line, as the log holds them).
+// floors measured in the same run. The Cabrillo save and the ADIF export run
+// as their buttons do, from the file name chosen to the "Informacja" box, the
+// journal's step included, against one synced atomic write of the same bytes
+// (a file beside written, fdatasync, renamed over: "synced") and one buffered
+// write ("floor"). The loader's reading is set against reading the file back
+// whole ("floor") and the same plus one text per line ("lines").
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "bench_support.h"
 #include "log/adif.h"
 #include "log/cabrillo.h"
 #include "sample_log.h"
+#include "ui/adif_window.h"
 #include "ui/file_io.h"
+#include "ui/log_model.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
 
 namespace kestavola::bench {
 namespace {
@@ -17,31 +25,49 @@ namespace {
 std::vector<Floor> WriteFloors(const std::string& bytes, const QString& name) {
   const QString path = TempPath(name);
   return {{"floor", [&bytes, path] { RawWrite(path, bytes); }},
-          {"synced", [&bytes, path] { RawWriteSynced(path, bytes); }}};
+          {"synced", [&bytes, path] { RawReplaceSynced(path, bytes); }}};
 }
 
-// The save as the button runs it: the file built from the header and the
-// lines, then put in place of the old one.
+// The sample log loaded through the main window, its journal written, and
+// one contact added since, so the journal is open as after any Add.
+struct LoadedLog {
+  explicit LoadedLog(std::size_t contacts) {
+    desktop.file = SampleFilePath(contacts);
+    program->Form1->Button6Click();
+    AddContact();
+  }
+  void AddContact() {
+    const std::string line = SampleLines(1)[0];
+    program->Form1->Log().Append(line);
+    program->JournalAdded(line);
+    program->state.LogUnsaved = true;
+  }
+  BenchDesktop desktop;
+  std::unique_ptr<Program> program = std::make_unique<Program>(desktop);
+};
+
+// The save as the operator waits for it; a contact is added untimed after
+// each, as saves come between contacts.
 void BM_CabrilloSave(benchmark::State& state) {
-  const CabrilloHeader header = SampleHeader();
-  const std::vector<std::string> lines = SampleLines(static_cast<std::size_t>(state.range(0)));
-  const std::string bytes = BuildCabrilloFile(header, lines);
-  const QString path = TempPath(QStringLiteral("save.cbr"));
+  LoadedLog log(static_cast<std::size_t>(state.range(0)));
+  log.desktop.file = TempPath(QStringLiteral("save.cbr"));
+  const std::string bytes = BuildCabrilloFile(SampleHeader(), log.program->Form1->Log().Lines());
   RunBesideFloors(
-      state, [&] { WriteFileAtomically(path, BuildCabrilloFile(header, lines)); },
-      WriteFloors(bytes, QStringLiteral("save-floor.cbr")));
+      state, [&] { log.program->Form1->Button2Click(); }, WriteFloors(bytes, QStringLiteral("save-floor.cbr")),
+      [&] { log.AddContact(); });
+  if (log.desktop.errors > 0) state.SkipWithError("the save failed");
   state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
 
 // The export as the ADIF window's button runs it.
 void BM_AdifExport(benchmark::State& state) {
-  const AdifExportSettings settings = SampleAdifSettings();
-  const std::vector<std::string> lines = SampleLines(static_cast<std::size_t>(state.range(0)));
-  const std::string bytes = BuildAdifFile(lines, settings);
-  const QString path = TempPath(QStringLiteral("export.adi"));
-  RunBesideFloors(
-      state, [&] { WriteFileAtomically(path, BuildAdifFile(lines, settings)); },
-      WriteFloors(bytes, QStringLiteral("export-floor.adi")));
+  LoadedLog log(static_cast<std::size_t>(state.range(0)));
+  log.program->Form1->Button7Click();  // the window's defaults
+  log.desktop.file = TempPath(QStringLiteral("export.adi"));
+  const std::string bytes = BuildAdifFile(log.program->Form1->Log().Lines(), SampleAdifSettings());
+  RunBesideFloors(state, [&] { log.program->Form3->Button1Click(); },
+                  WriteFloors(bytes, QStringLiteral("export-floor.adi")));
+  if (log.desktop.errors > 0) state.SkipWithError("the export failed");
   state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
 

@@ -2,18 +2,19 @@
 // and without waiting for the disk, and the whole Add with each.
 #include <benchmark/benchmark.h>
 
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench_support.h"
 #include "sample_log.h"
 #include "ui/header_window.h"
 #include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/main_window.h"
-#include "ui/platform.h"
 #include "ui/program.h"
 
 namespace kestavola::bench {
@@ -31,20 +32,6 @@ struct ThrowAwayAppData {
 };
 const ThrowAwayAppData appData;
 
-class QuietDesktop : public Platform {
- public:
-  MsgResult MessageBox(QWidget*, const QString&, const QString&, MsgIcon, MsgButtons buttons) override {
-    return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::No;
-  }
-  void ShowMessage(QWidget*, const QString&) override {}
-  std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&, int) override { return {}; }
-  std::optional<QString> OpenFileName(QWidget*, const QString&, int) override { return {}; }
-  void Beep() override {}
-  void OpenTextFile(const QString&) override {}
-  QDate Today() override { return {2024, 6, 1}; }
-  void Quit() override {}
-};
-
 // A program with its header confirmed and its journal begun.
 struct Run {
   explicit Run(bool sync) {
@@ -54,12 +41,12 @@ struct Run {
     Edit(program.Form1, "Edit1")->setText(QStringLiteral("Q1AAA"));
     Edit(program.Form2, "Edit9")->setText(QStringLiteral("GDA"));
     program.journal->SetSyncEachWrite(sync);
-    program.journal->Begin();
+    program.JournalWhole();
   }
   static QLineEdit* Edit(QWidget* window, const char* name) {
     return window->findChild<QLineEdit*>(QString::fromLatin1(name));
   }
-  QuietDesktop desktop;
+  BenchDesktop desktop;
   Program program{desktop};
 };
 

@@ -68,7 +68,8 @@ inline AdifExportSettings SampleAdifSettings() {
           .sentLocator = "JO94AA",
           .frequency = true,
           .comment = "Kestavola 2024",
-          .operatorCall = "Q1AAA"};
+          .operatorCall = "Q1AAA",
+          .ownCall = "Q1AAA"};
 }
 
 inline std::string SampleCabrilloFile(std::size_t count) {

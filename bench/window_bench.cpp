@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
@@ -25,25 +26,7 @@
 namespace kestavola::bench {
 namespace {
 
-// Answers every file dialog with one file, keeps the log unsaved at the
-// unsaved question and counts the error boxes.
-class BenchPlatform : public Platform {
- public:
-  QString file;
-  int errors = 0;
-
-  MsgResult MessageBox(QWidget*, const QString&, const QString&, MsgIcon icon, MsgButtons buttons) override {
-    if (icon == MsgIcon::Error) ++errors;
-    return buttons == MsgButtons::Ok ? MsgResult::Ok : buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Yes;
-  }
-  void ShowMessage(QWidget*, const QString&) override {}
-  std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&, int) override { return file; }
-  std::optional<QString> OpenFileName(QWidget*, const QString&, int) override { return file; }
-  void Beep() override {}
-  void OpenTextFile(const QString&) override {}
-  QDate Today() override { return {2024, 6, 1}; }
-  void Quit() override {}
-};
+using BenchPlatform = BenchDesktop;
 
 // Lets the list lay itself out and the window paint, as the event loop would
 // before the operator sees the result.

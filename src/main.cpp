@@ -1,4 +1,9 @@
+#include <QCoreApplication>
+#include <QDate>
+#include <iostream>
+
 #include "ui/application.h"
+#include "ui/batch.h"
 #include "ui/command_line.h"
 #include "ui/program.h"
 #include "ui/qt_platform.h"
@@ -7,13 +12,21 @@
 int main(int argc, char** argv) {
   const kestavola::CommandLine command = kestavola::ParseCommandLine(kestavola::ArgumentList(argc, argv));
   if (command.exit) return kestavola::PrintEarlyExit(*command.exit);
+  // Qt sees the program's name only: every argument was the program's own.
+  int qtArgc = 1;
+  if (command.check || command.adif) {
+    // Work without windows needs no display.
+    QCoreApplication app(qtArgc, argv);
+    kestavola::InstallPolishTranslation(app);
+    if (command.check) return kestavola::RunCheck(*command.check, std::cout, std::cerr);
+    return kestavola::RunAdifExport(command.adif->log, command.adif->out, command.adif->frequency,
+                                    QDate::currentDate().year(), std::cerr);
+  }
   // The windows read the radio's settings when they are made.
   if (command.rig) {
     if (const auto error = kestavola::ApplyRigOption(*command.rig))
       return kestavola::PrintEarlyExit({*error + QLatin1Char('\n'), 2});
   }
-  // Qt sees the program's name only: every argument was the program's own.
-  int qtArgc = 1;
   kestavola::Application app(qtArgc, argv);
   kestavola::QtPlatform platform;
   app.SetPlatform(&platform);

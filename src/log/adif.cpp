@@ -1,9 +1,11 @@
 #include "log/adif.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <string_view>
 
+#include "log/ascii_fold.h"
 #include "log/qso_line.h"
 #include "log/text.h"
 
@@ -69,11 +71,18 @@ class Short {
   std::size_t size_ = 0;
 };
 
+// Serial numbers go in the Integer fields SRX and STX; anything else typed
+// there (region codes, a serial with letters, nothing) in their String kin.
+bool IsWholeNumber(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // Field openings and data are put side by side through a pointer the
 // compiler can keep in a register; the length of the data is counted, never
-// assumed, so a short line gives short data.
+// assumed, so a short line gives short data. Data leaves as ASCII, one
+// character for one, so the count stays right.
 char* Put(char* to, std::string_view text) {
-  for (char c : text) *to++ = c;
+  for (char c : text) *to++ = AsciiOf(c);
   return to;
 }
 
@@ -102,16 +111,38 @@ char* Field(char* to, const char (&name)[N], std::string_view data) {
   return to;
 }
 
+// SRX or SRX_STRING (STX alike), by what the data holds.
+template <std::size_t N, std::size_t M>
+char* SerialField(char* to, const char (&integerName)[N], const char (&stringName)[M], std::string_view data) {
+  return IsWholeNumber(data) ? Field(to, integerName, data) : Field(to, stringName, data);
+}
+
 // Writes the records of one export straight into the file's text, through a
 // pointer into room made for the longest record. What is the same in every
 // record is put together once.
 class RecordWriter {
  public:
   explicit RecordWriter(const AdifExportSettings& settings) : settings_(settings) {
-    if (!settings.vhf) AddToTail("STX", settings.sentRegion);
+    if (!settings.vhf) {
+      if (IsWholeNumber(settings.sentRegion))
+        AddToTail("STX", settings.sentRegion);
+      else
+        AddToTail("STX_STRING", settings.sentRegion);
+    } else if (!settings.sentLocator.empty()) {
+      AddToTail("MY_GRIDSQUARE", settings.sentLocator);
+    }
     if (!settings.comment.empty()) AddToTail("COMMENT", settings.comment);
     if (!settings.operatorCall.empty()) AddToTail("OPERATOR", settings.operatorCall);
+    if (!settings.ownCall.empty()) AddToTail("STATION_CALLSIGN", settings.ownCall);
     tail_ += "<EOR>";
+  }
+
+  // What the records of so many lines take at the most, with their line ends
+  // and the room the last one is written in: one reservation spares the
+  // copies of growing a file of many megabytes, and a tight one keeps a large
+  // file from taking more fresh memory than it needs.
+  std::size_t MostFor(std::size_t lines) const {
+    return lines * (kMostFromLine + tail_.size() + 2) + kRoom + tail_.size();
   }
 
   // The fields in the order every record holds them.
@@ -119,9 +150,7 @@ class RecordWriter {
     if (!IsQsoLine(line)) return false;
     const bool vhf = settings_.vhf;
     const std::size_t start = out.size();
-    // The fields read from a line take their names, their lengths and at
-    // most 14 characters of data each: 256 characters hold them all.
-    out.resize(start + 256 + settings_.sentLocator.size() + tail_.size());
+    out.resize(start + kRoom + tail_.size());
     char* to = out.data() + start;
     to = Field(to, "QSO_DATE", Short().Add(Columns(line, 15, 4)).Add(Columns(line, 20, 2)).Add(Columns(line, 23, 2)));
     to = Field(to, "TIME_ON", Short().Add(Columns(line, 26, 4)).Add("00"));
@@ -135,17 +164,11 @@ class RecordWriter {
     if (const std::string_view mode = Mode(line); !mode.empty()) to = Field(to, "MODE", mode);
     to = Field(to, "CALL", Short().AddWithoutBlanks(Columns(line, 55, 14)));
     to = Field(to, "RST_RCVD", Short().AddWithoutFirstBlank(Columns(line, 69, 3)));
-    to = Field(to, "SRX", Short().AddWithoutBlanks(Columns(line, 73, vhf ? 3 : 5)));
+    to = SerialField(to, "SRX", "SRX_STRING", Short().AddWithoutBlanks(Columns(line, 73, vhf ? 3 : 5)));
     if (vhf) to = Field(to, "GRIDSQUARE", Columns(line, 76, 6));
     to = Field(to, "RST_SENT", Short().AddWithoutFirstBlank(Columns(line, 45, 3)));
-    if (vhf) {
-      // The sent serial number, then the sent locator.
-      const Short serial = Short().AddWithoutBlanks(Columns(line, 49, 5));
-      const std::string& locator = settings_.sentLocator;
-      to = Put(Open(to, "STX", std::string_view(serial).size() + locator.size()), serial);
-      to = Copy(to, locator);
-      *to++ = ' ';
-    }
+    if (vhf) to = SerialField(to, "STX", "STX_STRING", Short().AddWithoutBlanks(Columns(line, 49, 5)));
+    assert(static_cast<std::size_t>(to - (out.data() + start)) <= kMostFromLine);
     to = Copy(to, tail_);
     out.resize(static_cast<std::size_t>(to - out.data()));
     return true;
@@ -154,8 +177,11 @@ class RecordWriter {
  private:
   template <std::size_t N>
   void AddToTail(const char (&name)[N], const std::string& data) {
-    char opening[64];
-    tail_.append(opening, static_cast<std::size_t>(Open(opening, name, data.size()) - opening)).append(data).append(" ");
+    char field[64];
+    tail_.append(field, static_cast<std::size_t>(Open(field, name, data.size()) - field));
+    const std::size_t at = tail_.size();
+    tail_.append(data.size() + 1, ' ');
+    Put(tail_.data() + at, data);
   }
 
   static char* Copy(char* to, const std::string& text) {
@@ -163,8 +189,15 @@ class RecordWriter {
     return to + text.size();
   }
 
+  // The fields read from a line take their names, their lengths and at most
+  // 14 characters of data each: 196 characters at the most ("<CALL:14>" and
+  // the call sign, "<SRX_STRING:5>" and five characters, and so on). A record
+  // is written into room for more than that and the tail.
+  static constexpr std::size_t kMostFromLine = 196;
+  static constexpr std::size_t kRoom = 256;
+
   const AdifExportSettings& settings_;
-  std::string tail_;  // STX on HF, the comment, the operator and the record's end
+  std::string tail_;  // STX on HF or MY_GRIDSQUARE on VHF, comment, operator, own call, record's end
 };
 
 }  // namespace
@@ -176,7 +209,8 @@ std::optional<std::string> BuildAdifRecord(const std::string& line, const AdifEx
 }
 
 const std::vector<std::string>& AdifHeaderLines() {
-  static const std::vector<std::string> lines = {"ADIF 2.0", "Generated by \"Kestavola\"", "<EOH>"};
+  static const std::vector<std::string> lines = {"ADIF 2.0", "Generated by \"Kestavola\"", "<ADIF_VER:5>3.1.4",
+                                                 "<PROGRAMID:9>Kestavola", "<EOH>"};
   return lines;
 }
 
@@ -187,17 +221,14 @@ AdifExportSettings AdifSettingsFor(const CabrilloHeader& header, bool frequency,
           .sentLocator = header[HeaderField::Locator],
           .frequency = frequency,
           .comment = std::move(comment),
-          .operatorCall = std::move(operatorCall)};
+          .operatorCall = std::move(operatorCall),
+          .ownCall = header[HeaderField::CallSign]};
 }
 
 std::string BuildAdifFile(const QsoLines& logLines, const AdifExportSettings& settings) {
   const RecordWriter writer(settings);
-  // A record takes about twice its line and the settings' texts; one
-  // reservation spares the copies of growing a file of many megabytes.
-  const std::size_t perRecord = 2 * 84 + 100 + settings.sentLocator.size() + settings.sentRegion.size() +
-                                settings.comment.size() + settings.operatorCall.size();
   std::string file;
-  file.reserve(64 + logLines.size() * perRecord);
+  file.reserve(128 + writer.MostFor(logLines.size()));
   for (const std::string& line : AdifHeaderLines()) file.append(line).append("\r\n");
   for (std::string_view line : logLines)
     if (writer.Append(file, line)) file += "\r\n";

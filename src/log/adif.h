@@ -1,5 +1,6 @@
-// The ADIF 2.0 export: one record per QSO line, read from the line's fixed
-// columns and from the station data the export window gathers.
+// The ADIF export: one record per QSO line, read from the line's fixed
+// columns and from the station data the export window gathers. Every text in
+// the file is printable ASCII (see ascii_fold.h), as logbook programs need.
 #pragma once
 
 #include <optional>
@@ -11,19 +12,20 @@
 
 namespace kestavola {
 
-// Gathered from the windows when the export runs; the same for every record.
-// Texts are Windows-1250 bytes.
+// Gathered from the windows (or the command line) when the export runs; the
+// same for every record. Texts are Windows-1250 bytes.
 struct AdifExportSettings {
   bool vhf = false;              // IsVhfCategory of the log's category
-  std::string sentRegion;        // HF: written as STX
-  std::string sentLocator;       // VHF: written after the sent serial number in STX
+  std::string sentRegion;        // HF: STX, or STX_STRING when not a whole number
+  std::string sentLocator;       // VHF: MY_GRIDSQUARE, left out when empty
   bool frequency = false;        // records carry a FREQ field
   std::string comment;           // left out when empty
   std::string operatorCall;      // left out when empty
+  std::string ownCall;           // STATION_CALLSIGN, left out when empty
 };
 
 // The settings of an export of a log with this header: the category, the
-// sent region code and the sent locator are the header's.
+// sent region code, the sent locator and the own call are the header's.
 AdifExportSettings AdifSettingsFor(const CabrilloHeader& header, bool frequency, std::string comment,
                                    std::string operatorCall);
 
@@ -32,11 +34,12 @@ AdifExportSettings AdifSettingsFor(const CabrilloHeader& header, bool frequency,
 // written after it, so even a short loaded line gives a record readers parse.
 std::optional<std::string> BuildAdifRecord(const std::string& line, const AdifExportSettings& settings);
 
-// The three lines before the records.
+// The lines before the records, the last one "<EOH>".
 const std::vector<std::string>& AdifHeaderLines();
 
 // The whole file: the header lines, then a record for every QSO line, each
-// line ended by CR LF.
+// line ended by CR LF. The export window writes this; any other export (the
+// command line) calls it too, so the files agree to the byte.
 std::string BuildAdifFile(const QsoLines& logLines, const AdifExportSettings& settings);
 
 }  // namespace kestavola

@@ -17,7 +17,8 @@ class QsoLines {
  public:
   QsoLines() = default;
   QsoLines(std::initializer_list<std::string_view> lines);
-  explicit QsoLines(const std::vector<std::string>& lines);
+  // A copy of the lines, for tests and small logs.
+  QsoLines(const std::vector<std::string>& lines);
 
   std::size_t size() const { return spans_.size(); }
   bool empty() const { return spans_.empty(); }

@@ -21,7 +21,8 @@ QTextCodec& Codec() {
 
 bool IsAnsiChar(QChar c) { return Codec().canEncode(c); }
 
-// A letter made a capital only where the capital has a Windows-1250 byte too.
+}  // namespace
+
 QString ToUpperAnsi(QString text) {
   for (QChar& c : text) {
     const QChar upper = c.toUpper();
@@ -29,8 +30,6 @@ QString ToUpperAnsi(QString text) {
   }
   return text;
 }
-
-}  // namespace
 
 std::string ToAnsi(const QString& text) {
   const QByteArray bytes = Codec().fromUnicode(text);

@@ -20,6 +20,9 @@ QString FromAnsi(std::string_view bytes);
 // A value from a file for a one-line field, which holds no control
 // characters: each becomes a blank.
 QString FieldText(const std::string& bytes);
+// Letters made capitals, as a capitals-only field shows them; only where the
+// capital has a Windows-1250 byte too.
+QString ToUpperAnsi(QString text);
 // True when every character of the text has a Windows-1250 byte.
 bool IsAnsi(const QString& text);
 // True when the text can stand in a log file's field: Windows-1250 and no

@@ -31,11 +31,7 @@ class HintStyle : public QProxyStyle {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Kestavola"));
   setStyle(new HintStyle);
-  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-  auto* translator = new QTranslator(this);
-  if (translator->load(QStringLiteral("qtbase_pl"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(translator);
+  InstallPolishTranslation(*this);
   // The windows are laid out in fixed pixels for an 11-pixel sans-serif face;
   // Arial's metric twins keep the captions inside their controls.
   QFont font = QApplication::font();
@@ -84,6 +80,13 @@ void Application::ReportError(const std::exception& error) {
   if (platform_)
     platform_->MessageBox(activeWindow(), FromAnsi(error.what()), kAppTitle, MsgIcon::Error,
                           MsgButtons::Ok);
+}
+
+void InstallPolishTranslation(QCoreApplication& app) {
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
 }
 
 void ShowWindow(QWidget* window) {

@@ -30,6 +30,9 @@ class Application : public QApplication {
   std::exception_ptr pending_;
 };
 
+// Qt's own texts (standard buttons, the command line's help) in Polish.
+void InstallPolishTranslation(QCoreApplication& app);
+
 // Shows a window: visible, in front, and the active window.
 void ShowWindow(QWidget* window);
 

@@ -72,6 +72,18 @@ std::span<const CommandLineOption> ProgramOptions() {
        [](CommandLine& result, const QString&) {
          result.exit = EarlyExit{QStringLiteral("Kestavola " KESTAVOLA_VERSION "\n"), 0};
        }},
+      {{QStringLiteral("check")}, {},
+       QStringLiteral("sprawdza log plik.cbr bez okna i wypisuje błędy, jeden w wierszu "
+                      "(\"N: powód: linia\"); kod wyjścia 0 bez błędów, 1 z błędami, 2 gdy pliku "
+                      "nie da się odczytać lub nie jest logiem"),
+       [](CommandLine& result, const QString&) { result.checkSwitch = true; }},
+      {{QStringLiteral("adif")}, {},
+       QStringLiteral("zapisuje log plik.cbr bez okna jako plik ADIF plik.adi, tak jak okno "
+                      "\"Zapis pliku ADIF\"; kod wyjścia 0 po zapisie, 2 gdy się nie udał"),
+       [](CommandLine& result, const QString&) { result.adifSwitch = true; }},
+      {{QStringLiteral("freq")}, {},
+       QStringLiteral("z --adif: dodaje pole częstotliwości"),
+       [](CommandLine& result, const QString&) { result.freqSwitch = true; }},
       {{QStringLiteral("rig")}, QStringLiteral("HOST:PORT"),
        QStringLiteral("pasmo i emisja z radia przez rigctld pod tym adresem (zapamiętywane)"),
        [](CommandLine& result, const QString& value) { result.rig = value; }},
@@ -98,7 +110,20 @@ CommandLine ParseCommandLine(const QStringList& arguments, std::span<const Comma
   if (result.exit) return result;
 
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1)
+  if (result.checkSwitch && result.adifSwitch)
+    result.exit = Refusal(QStringLiteral("--check i --adif nie mogą być użyte razem."));
+  else if (result.freqSwitch && !result.adifSwitch)
+    result.exit = Refusal(QStringLiteral("--freq działa tylko z --adif."));
+  else if (result.checkSwitch && files.size() != 1)
+    result.exit = Refusal(QStringLiteral("--check wymaga jednego pliku: kestavola --check plik.cbr"));
+  else if (result.adifSwitch && files.size() != 2)
+    result.exit = Refusal(
+        QStringLiteral("--adif wymaga dwóch plików: kestavola --adif plik.cbr plik.adi [--freq]"));
+  else if (result.checkSwitch)
+    result.check = files.front();
+  else if (result.adifSwitch)
+    result.adif = CommandLine::Adif{files[0], files[1], result.freqSwitch};
+  else if (files.size() > 1)
     result.exit = Refusal(QStringLiteral("Można podać tylko jeden plik logu, a podano %1.").arg(files.size()));
   else if (files.size() == 1)
     result.logFile = files.front();
@@ -114,6 +139,8 @@ QString HelpText(std::span<const CommandLineOption> options) {
   };
   QString text = QStringLiteral(
                      "Użycie: kestavola [opcje] [%1]\n"
+                     "        kestavola --check %1\n"
+                     "        kestavola --adif %1 plik.adi [--freq]\n"
                      "Kestavola: dziennik łączności zawodów krótkofalarskich „Zawody Kestavola”.\n"
                      "\nArgumenty:\n")
                      .arg(fileName);

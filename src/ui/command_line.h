@@ -19,6 +19,18 @@ struct EarlyExit {
 struct CommandLine {
   std::optional<QString> logFile;  // loaded at start as "Ładuj plik Cabrillo" loads it
   std::optional<QString> rig;      // HOST:PORT of rigctld, remembered and followed
+  // Work without windows: the log check of one log, or its ADIF export.
+  std::optional<QString> check;
+  struct Adif {
+    QString log;
+    QString out;
+    bool frequency = false;
+  };
+  std::optional<Adif> adif;
+  // Switches met while reading; the files they take are sorted out after.
+  bool checkSwitch = false;
+  bool adifSwitch = false;
+  bool freqSwitch = false;
   std::optional<EarlyExit> exit;
 };
 

@@ -1,15 +1,22 @@
-// The date and UTC time fields, their checks and their minute steps.
+// The date and UTC time fields, their checks, their minute steps and the UTC clock.
+#include <QSettings>
+#include <QTimer>
+
 #include "log/step_time.h"
 #include "log/text.h"
 #include "ui/ansi_text.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
+#include "ui/settings.h"
 #include "ui_main_window.h"
 
 namespace kestavola {
 
 namespace {
+
+const QString kClockSetting = QStringLiteral("clock/utc");
+constexpr int kMinuteMs = 60 * 1000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -83,6 +90,7 @@ void TForm1::UpDown1Click(UpDown::Button button) {
 }
 
 void TForm1::StepTimeByPageKey() {
+  if (ClockOn()) return;  // the clock keeps the time
   const auto byKey = [this](int step, StepDirection direction) {
     // The hour is read before anything moves, so an unreadable time changes nothing.
     StrToInt(Copy(ToAnsi(ui->Edit3->text()), 1, 2));
@@ -91,6 +99,52 @@ void TForm1::StepTimeByPageKey() {
   };
   if (state_.PageUpPressed) byKey(1, StepDirection::Up);
   if (state_.PageDownPressed) byKey(-1, StepDirection::Down);
+}
+
+bool TForm1::ClockOn() const { return ui->CheckBoxClock->isChecked(); }
+
+void TForm1::CheckBoxClockClick() {
+  OpenSettings()->setValue(kClockSetting, ClockOn());
+  FollowClock();
+}
+
+void TForm1::RestoreClock() {
+  ui->CheckBoxClock->setChecked(OpenSettings()->value(kClockSetting, false).toBool());
+  FollowClock();
+}
+
+// Unticked, the fields keep what the clock showed last, and the minute
+// position its minute, so the arrows and Page keys go on from there.
+void TForm1::FollowClock() {
+  const bool on = ClockOn();
+  ui->Edit2->setReadOnly(on);
+  ui->Edit3->setReadOnly(on);
+  ui->UpDown1->setEnabled(!on);
+  if (on)
+    ClockTick();
+  else
+    clockTimer_->stop();
+}
+
+void TForm1::ShowClock() {
+  if (ClockOn()) ClockTick();
+}
+
+void TForm1::PresetTime(const QString& time) {
+  if (!ClockOn()) ui->Edit3->setText(time);
+}
+
+void TForm1::ClockTick() {
+  const QDateTime now = platform_.UtcNow().toUTC();
+  const QString date = now.date().toString(QStringLiteral("yyyy-MM-dd"));
+  const QString time = now.time().toString(QStringLiteral("hh:mm"));
+  if (ui->Edit2->text() != date) ui->Edit2->setText(date);
+  if (ui->Edit3->text() != time) ui->Edit3->setText(time);
+  ui->UpDown1->SetPosition(now.time().minute());
+  // Woken at the next minute of the clock itself rather than every 60
+  // seconds, so the shown minute changes on time and never drifts.
+  const int intoMinute = now.time().second() * 1000 + now.time().msec();
+  clockTimer_->start(kMinuteMs - intoMinute);
 }
 
 }  // namespace kestavola

@@ -1,11 +1,14 @@
 // Files as the log needs them: whole byte strings in and out, a file replaced
-// only once its new content is safely written, and the save-name questions
-// shared by the Cabrillo save and the ADIF export.
+// only once its new content is safely on the disk, failures told in Polish
+// with the file's name, and the save-name questions shared by the Cabrillo
+// save and the ADIF export.
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -16,12 +19,24 @@ class Platform;
 // An existing entry that is not a folder.
 bool FileExists(const QString& path);
 
-// Replaces the file atomically; throws IoError and leaves any old file intact
-// when anything fails.
-void WriteFileAtomically(const QString& path, const std::string& bytes);
+// Puts the pieces, one after the other, in place of the file (a link is
+// written through): they go to a temporary file of this program's own beside
+// it, are synced to the disk, renamed over the file, and the rename is synced
+// too. Returns 0, or the cause (errno) of the step that failed; then the old
+// file is as it was, unless only the last sync failed, and no temporary file
+// stays. sync false skips both syncs (benchmarks of the journal without them).
+int ReplaceFile(const QString& path, std::initializer_list<std::string_view> pieces, bool sync = true);
 
-// The whole file as bytes; throws IoError when it cannot be opened or read.
+// The same for the operator's files: a failure throws IoError naming the file
+// and the cause, for the error box.
+void WriteFileAtomically(const QString& path, std::string_view bytes);
+
+// The whole file as bytes, read at its size in one pass; throws IoError
+// naming the file and the cause when it cannot be opened or read.
 std::string ReadWholeFile(const QString& path);
+
+// The temporary file a write of `path` uses: the name, then this suffix.
+inline constexpr std::string_view kTemporarySuffix = ".kestavola.tmp";
 
 // The save dialog with the proposed name, then the overwrite question for an
 // existing file: Yes takes the name, No asks again with the proposal, Cancel

@@ -10,7 +10,6 @@
 #include "ui/application.h"
 #include "ui/field_events.h"
 #include "ui/guard.h"
-#include "ui/journal.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
@@ -204,7 +203,7 @@ void TForm2::Button3Click() {
   form1.activateWindow();
   form1.FocusCallField();
   ui->ComboBox1->setEnabled(false);
-  program_.journal->Begin();
+  program_.JournalWhole();
 }
 
 void TForm2::Button1Click() { hide(); }

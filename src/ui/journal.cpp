@@ -5,195 +5,197 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <tuple>
+#include <vector>
 
-#include "log/cabrillo.h"
 #include "log/journal_text.h"
-#include "ui/ansi_text.h"
-#include "ui/log_files.h"
-#include "ui/main_window.h"
-#include "ui/platform.h"
-#include "ui/program.h"
+#include "ui/file_io.h"
+#include "ui/file_system.h"
 
 namespace kestavola {
 
 namespace {
 
-// A file descriptor, closed at the end of its scope.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  bool ok() const { return fd_ >= 0; }
+std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
- private:
-  int fd_;
-};
-
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
-
-// Straight to the system, so nothing waits in a buffer of this process.
-bool WriteAt(int fd, std::string_view bytes, off_t offset) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-    offset += n;
-  }
-  return true;
-}
-
-bool SyncData(int fd, bool sync) { return !sync || ::fdatasync(fd) == 0; }
-
-// A rename is only sure to survive a power cut once its folder is synced.
-void SyncFolder(const QString& folder) {
-  const Fd dir(::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.ok()) ::fsync(dir.get());
-}
+// journal-2026-12-17-0412.cbr, with the seconds (041233) and then a counter
+// (041233-2) when the name is taken.
+const QRegularExpression kSetAsideName(
+    QStringLiteral("^journal-(\\d{4}-\\d{2}-\\d{2}-\\d{4})(\\d{2})?(?:-(\\d+))?\\.cbr$"));
 
 }  // namespace
 
-Journal::Journal(Program& program, QString folder) : program_(program), folder_(std::move(folder)) {}
+Journal::Journal(QString folder) : folder_(std::move(folder)) {}
 
 Journal::~Journal() {
   if (lockFd_ >= 0) ::close(lockFd_);
 }
 
-bool Journal::Own() {
-  if (tried_) return owned_;
-  tried_ = true;
+void Journal::SetProtecting(bool protecting) {
+  if (protecting == protecting_) return;
+  protecting_ = protecting;
+  if (watcher_) watcher_(protecting);
+}
+
+Journal::Claim Journal::TakeFolder() {
+  if (claim_ == Claim::Owned || claim_ == Claim::AnotherCopy) return claim_;
   if (folder_.isEmpty()) folder_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (folder_.isEmpty() || !QDir().mkpath(folder_)) return false;
-  lockFd_ = ::open(Native(folder_ + QStringLiteral("/journal.lock")).constData(),
-                   O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  // The system drops the lock however the process ends, a kill included.
-  owned_ = lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0;
-  return owned_;
+  claim_ = Claim::Failed;
+  if (!folder_.isEmpty() && QDir().mkpath(folder_)) {
+    lockFd_ = ::open(Native(folder_ + QStringLiteral("/journal.lock")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The system drops the lock however the process ends, a kill included.
+    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return claim_ = Claim::Owned;
+    if (lockFd_ >= 0 && errno == EWOULDBLOCK) claim_ = Claim::AnotherCopy;
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+  }
+  SetProtecting(false);
+  return claim_;
 }
 
-void Journal::OfferRestore() {
-  if (!Own()) return;
-  std::string bytes;
-  JournalReading reading;
+bool Journal::Ready() {
+  if (blocked_ || TakeFolder() != Claim::Owned) {
+    SetProtecting(false);
+    return false;
+  }
+  // A journal nobody was offered (the folder was taken only now) is set
+  // aside, never written over.
+  if (!looked_ && FindUnsaved()) SetAside();
+  return !blocked_;
+}
+
+std::optional<Journal::Unsaved> Journal::FindUnsaved() {
+  looked_ = true;
+  if (TakeFolder() != Claim::Owned) return std::nullopt;
   try {
-    QFile file(FilePath());
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray raw = file.readAll();
-    if (file.error() != QFileDevice::NoError) return;
-    bytes.assign(raw.constData(), static_cast<std::size_t>(raw.size()));
-    reading = ReadJournal(bytes);
+    const std::string bytes = ReadWholeFile(FilePath());
+    const JournalReading reading = ReadJournal(bytes);
+    if (!reading.dirty || reading.contacts == 0) return std::nullopt;
+    return Unsaved{std::string(reading.log), reading.contacts};
   } catch (const std::exception&) {
-    return;  // whatever the file holds, the program starts
+    return std::nullopt;  // none, or nothing a load could take: the program starts as usual
   }
-  if (!reading.dirty || reading.contacts == 0) return;
-
-  TForm1* owner = program_.Form1;
-  const QString question =
-      QStringLiteral("Program nie został poprawnie zamknięty, a log nie był zapisany.\n"
-                     "Odtworzyć log z ostatniej pracy (liczba łączności: ") +
-      QString::number(reading.contacts) + QStringLiteral(")?");
-  if (program_.platform.MessageBox(owner, question, QStringLiteral("Uwaga"), MsgIcon::Question,
-                                   MsgButtons::YesNo) == MsgResult::Yes) {
-    SharedState& state = program_.state;
-    // Set first, so the journal the load begins stays dirty: the restored log
-    // is still to be saved where the operator wants it.
-    state.LogUnsaved = true;
-    try {
-      LoadCabrilloLog(program_, std::string(reading.log));
-      return;
-    } catch (const std::exception& error) {
-      state.LogUnsaved = false;
-      program_.platform.MessageBox(owner, FromAnsi(error.what()), kAppTitle, MsgIcon::Error,
-                                   MsgButtons::Ok);
-    }
-  }
-  // Kept beside the next journal, in place of an older copy.
-  ::rename(Native(FilePath()).constData(), Native(BackupPath()).constData());
 }
 
-void Journal::Begin() { WriteWhole(!program_.state.LogUnsaved); }
-
-void Journal::Append(const std::string& qsoLine) {
-  if (!Own()) return;
-  if (inStep_ && contacts_ + 1 == program_.log.Count()) {
-    AppendBytes(qsoLine + "\r\n");
-    if (inStep_) {
-      ++contacts_;
+void Journal::SetAside() {
+  looked_ = true;
+  if (TakeFolder() != Claim::Owned) return;
+  const std::string from = Native(FilePath());
+  struct stat info {};
+  if (::stat(from.c_str(), &info) != 0) return;
+  const QDateTime written = QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec, Qt::UTC);
+  const QString minute = folder_ + QStringLiteral("/journal-") + written.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
+  const QString second = minute + written.toString(QStringLiteral("ss"));
+  FileSystem& files = Files();
+  for (int n = 0; n < 1000; ++n) {
+    const QString to = n == 0   ? minute + QStringLiteral(".cbr")
+                       : n == 1 ? second + QStringLiteral(".cbr")
+                                : second + QLatin1Char('-') + QString::number(n) + QStringLiteral(".cbr");
+    if (files.Rename(from, Native(to), false) == 0) {
+      files.SyncFolder(Native(folder_));
+      RemoveOldJournals();
       return;
     }
+    if (errno != EEXIST) break;
   }
-  // Out of step (a failed write, a list changed elsewhere): the whole list.
-  WriteWhole(false);
+  blocked_ = true;
+  SetProtecting(false);
 }
 
-void Journal::MarkSaved() { WriteWhole(true); }
-
-void Journal::MarkLeft() {
-  if (!begun_ || (inStep_ && clean_)) return;
-  if (inStep_) {
-    AppendBytes(kJournalEnd);
-    if (inStep_) {
-      clean_ = true;
-      return;
-    }
+void Journal::RemoveOldJournals() {
+  using Key = std::tuple<QString, int, int>;  // date and minute, seconds, counter
+  std::vector<std::pair<Key, QString>> kept;
+  for (const QString& name : QDir(folder_).entryList({QStringLiteral("journal-*.cbr")}, QDir::Files)) {
+    const QRegularExpressionMatch match = kSetAsideName.match(name);
+    if (!match.hasMatch()) continue;
+    const QString seconds = match.captured(2);
+    const QString counter = match.captured(3);
+    kept.push_back({{match.captured(1), seconds.isEmpty() ? -1 : seconds.toInt(),
+                     counter.isEmpty() ? 0 : counter.toInt()},
+                    name});
   }
-  WriteWhole(true);
+  if (kept.size() <= static_cast<std::size_t>(kJournalsKept)) return;
+  std::sort(kept.begin(), kept.end());
+  for (std::size_t i = 0; i + kJournalsKept < kept.size(); ++i)
+    Files().Remove(Native(folder_ + QLatin1Char('/') + kept[i].second));
 }
 
-void Journal::WriteWhole(bool clean) {
-  if (!Own()) return;
+void Journal::Rewrite(std::string_view header, std::string_view contacts, bool clean) {
+  if (!Ready()) return;
   begun_ = true;
   inStep_ = false;
-  const ContestLog& log = program_.log;
-  std::string bytes = BuildCabrilloFile(log.Header(), log.Contacts());
-  if (!clean) bytes.resize(bytes.size() - kJournalEnd.size());
   // Written beside and renamed over, so a cut never leaves half a journal.
-  const QString temp = FilePath() + QStringLiteral(".new");
-  {
-    const Fd fd(::open(Native(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.ok() || !WriteAt(fd.get(), bytes, 0) || !SyncData(fd.get(), sync_)) {
-      ::unlink(Native(temp).constData());
-      return;
-    }
-  }
-  if (::rename(Native(temp).constData(), Native(FilePath()).constData()) != 0) {
-    ::unlink(Native(temp).constData());
+  if (ReplaceFile(FilePath(), {header, contacts, clean ? kJournalEnd : std::string_view()}, sync_) != 0) {
+    SetProtecting(false);
     return;
   }
-  if (sync_) SyncFolder(folder_);
-  inStep_ = true;
+  header_.assign(header);
   clean_ = clean;
-  contacts_ = log.Count();
-  size_ = static_cast<off_t>(bytes.size());
+  size_ = static_cast<off_t>(header.size() + contacts.size() + (clean ? kJournalEnd.size() : 0));
+  inStep_ = true;
+  SetProtecting(true);
 }
 
-void Journal::AppendBytes(std::string_view bytes) {
+bool Journal::Append(std::string_view qsoLine) {
+  if (!Ready()) return true;  // nothing can be written: Protecting() tells
+  std::string bytes;
+  bytes.reserve(qsoLine.size() + 2);
+  bytes.append(qsoLine).append("\r\n");
+  if (!inStep_ || !AppendBytes(bytes, sync_)) return false;
+  SetProtecting(true);
+  return true;
+}
+
+void Journal::MarkSaved(std::string_view header, std::string_view file) {
+  if (!Ready()) return;
+  const bool sameLog = inStep_ && header == header_ && file.ends_with(kJournalEnd);
+  if (sameLog && clean_ && file.size() == static_cast<std::size_t>(size_)) return;
+  // The journal holds the saved file but its last line: only that line is written.
+  if (sameLog && !clean_ && file.size() == static_cast<std::size_t>(size_) + kJournalEnd.size() &&
+      AppendBytes(kJournalEnd, sync_)) {
+    clean_ = true;
+    SetProtecting(true);
+    return;
+  }
+  Rewrite(header, file.substr(header.size(), file.size() - header.size() - kJournalEnd.size()), true);
+}
+
+bool Journal::MarkClean() {
+  if (!begun_ || !Ready() || (inStep_ && clean_)) return true;
+  if (!inStep_ || !AppendBytes(kJournalEnd, sync_)) return false;
+  clean_ = true;
+  SetProtecting(true);
+  return true;
+}
+
+bool Journal::AppendBytes(std::string_view bytes, bool sync) {
   inStep_ = false;
-  const Fd fd(::open(Native(FilePath()).constData(), O_WRONLY | O_CLOEXEC));
+  FileSystem& files = Files();
+  const int fd = files.Open(Native(FilePath()), O_WRONLY, 0);
+  if (fd < 0) return false;
+  off_t at = size_;
   struct stat info {};
   // A journal changed behind this run's back is written anew.
-  if (!fd.ok() || ::fstat(fd.get(), &info) != 0 || info.st_size != size_) return;
-  off_t at = size_;
-  if (clean_) {
+  bool ok = ::fstat(fd, &info) == 0 && info.st_size == size_;
+  if (ok && clean_) {
     at -= static_cast<off_t>(kJournalEnd.size());
-    if (::ftruncate(fd.get(), at) != 0) return;
-    clean_ = false;
+    ok = files.Truncate(fd, at) == 0;
+    clean_ = !ok;
   }
-  if (!WriteAt(fd.get(), bytes, at) || !SyncData(fd.get(), sync_)) return;
+  ok = ok && files.WriteAt(fd, bytes.data(), bytes.size(), at) >= 0 && (!sync || files.Sync(fd) == 0);
+  ok = files.Close(fd) == 0 && ok;
+  if (!ok) return false;
   size_ = at + static_cast<off_t>(bytes.size());
   inStep_ = true;
+  return true;
 }
 
 }  // namespace kestavola

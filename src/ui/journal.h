@@ -1,69 +1,117 @@
 // The recovery journal: every contact on disk the moment it is logged, so a
 // crash, a killed process or a power cut loses nothing that Add accepted.
 //
-// The journal is a Cabrillo file in the application-data folder: the header
-// as the save writes it, then the contact lines, each appended and synced
-// before Add returns. It ends in the end-of-log line (clean) once the log was
-// saved or deliberately left; a journal found without it at start-up is
-// offered for restore. Failures of the journal are never shown: the operator's
-// work goes on exactly as without it, and the next write starts it anew.
+// The journal is a file in a folder (journal.cbr in the application-data
+// folder), made of the bytes it is handed: the log's header lines, then the
+// contact lines, each appended and synced before Append returns. It ends in
+// the end-of-log line (clean) once the log was saved or deliberately left; a
+// journal found without it is the log of a run that ended with contacts
+// unsaved. It knows nothing of windows; of the Cabrillo format only the
+// end-of-log line, and the loader's reading to count what it offers.
+//
+// How the owner of the log drives it:
+//   at start-up  TakeFolder(); then FindUnsaved(), and after the operator's
+//                answer either load that log or SetAside() the journal;
+//   whole        Rewrite(header, contacts, clean) when the header is confirmed,
+//                a log is loaded, or the contacts change other than by one
+//                added at the end;
+//   each Add     Append(line); false means the journal is out of step with the
+//                log (a write failed): write it whole with Rewrite. Every line
+//                the log gains passes here, in order: the saved-file check of
+//                MarkSaved relies on it;
+//   saved        MarkSaved(header, file) with the bytes just saved;
+//   leaving      MarkClean(); false means: Rewrite(header, contacts, true).
+// Failures are never thrown: the operator's work goes on, Protecting() turns
+// false and the watcher is told; the next write that succeeds turns it back.
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 
 namespace kestavola {
 
-class Program;
-
 class Journal {
  public:
-  // folder empty: the application-data folder, looked up at first use, so a
-  // program that is only created touches no disk.
-  explicit Journal(Program& program, QString folder = {});
+  // folder empty: the application-data folder, looked up when first needed,
+  // so a program that is only created touches no disk.
+  explicit Journal(QString folder = {});
   ~Journal();
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
 
-  // At start-up: a dirty journal with contacts is offered for restore.
-  void OfferRestore();
-  // The header was confirmed or a log loaded: the journal is written whole.
-  void Begin();
-  // The list has just taken this line.
-  void Append(const std::string& qsoLine);
-  // The log was saved: written whole, clean.
-  void MarkSaved();
-  // The program ends with nothing it should still save.
-  void MarkLeft();
+  enum class Claim { Owned, AnotherCopy, Failed };
+  // Takes the folder and its lock. Another running copy holding them keeps
+  // the journal for the whole of this run; a folder that could not be made is
+  // tried again at the next write.
+  Claim TakeFolder();
+
+  // The log of a run that ended with contacts unsaved: the journal's whole
+  // lines (a line cut off by a power cut is left out) and its contact count.
+  struct Unsaved {
+    std::string log;
+    std::size_t contacts = 0;
+  };
+  std::optional<Unsaved> FindUnsaved();
+  // Keeps the journal beside the next one under a name of its own,
+  // journal-<date>-<hhmm>.cbr (UTC of its last write), never replacing a file;
+  // of those names the newest kJournalsKept stay. When it cannot be set aside,
+  // no journal is written in this run, so nothing overwrites it.
+  void SetAside();
+
+  // header: the header lines; contacts: every contact line; each line ends in
+  // CR LF. clean adds the end-of-log line.
+  void Rewrite(std::string_view header, std::string_view contacts, bool clean);
+  // One contact line (without its line end) added at the log's end.
+  bool Append(std::string_view qsoLine);
+  // The log was saved as file: header (the header lines it begins with), the
+  // contacts, the end-of-log line. When the journal already holds all but the
+  // last line, only that line is written; otherwise the file's bytes whole.
+  void MarkSaved(std::string_view header, std::string_view file);
+  // Nothing is left to save. False when the journal could not be marked
+  // without being written whole.
+  bool MarkClean();
+
+  // Whether contacts are being kept safe: false while the journal cannot be
+  // written or another copy holds it.
+  bool Protecting() const { return protecting_; }
+  void OnProtectingChange(std::function<void(bool)> watcher) { watcher_ = std::move(watcher); }
 
   QString FilePath() const { return folder_ + QStringLiteral("/journal.cbr"); }
-  QString BackupPath() const { return folder_ + QStringLiteral("/journal-previous.cbr"); }
+  QString Folder() const { return folder_; }
   // Whether each write waits until the disk holds it; on by default.
   void SetSyncEachWrite(bool sync) { sync_ = sync; }
 
- private:
-  // Takes the folder and its lock on first use; false while another running
-  // instance holds them (that one keeps the journal).
-  bool Own();
-  void WriteWhole(bool clean);
-  // Writes bytes at the journal's end, first cutting off the end-of-log line
-  // of a clean journal.
-  void AppendBytes(std::string_view bytes);
+  static constexpr int kJournalsKept = 20;
 
-  Program& program_;
+ private:
+  bool Ready();
+  void SetProtecting(bool protecting);
+  // Writes bytes at the journal's end, first cutting off the end-of-log line
+  // of a clean journal; false (and out of step) when anything fails.
+  bool AppendBytes(std::string_view bytes, bool sync);
+  void RemoveOldJournals();
+
   QString folder_;
+  Claim claim_ = Claim::Failed;
+  bool claimTried_ = false;
   int lockFd_ = -1;
-  bool owned_ = false;
-  bool tried_ = false;
   bool sync_ = true;
-  // This run has written the journal, and what it knows the file holds.
+  bool protecting_ = true;
+  // Nothing may be written: the journal of an earlier run is still there.
+  bool blocked_ = false;
+  // The earlier run's journal was looked at (offered or set aside).
+  bool looked_ = false;
+  // What this run knows the file holds; inStep_ false when it does not.
   bool begun_ = false;
   bool inStep_ = false;
   bool clean_ = false;
-  std::size_t contacts_ = 0;
+  std::string header_;
   off_t size_ = 0;
+  std::function<void(bool)> watcher_;
 };
 
 }  // namespace kestavola

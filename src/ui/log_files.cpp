@@ -9,7 +9,6 @@
 #include "ui/ansi_text.h"
 #include "ui/file_io.h"
 #include "ui/header_window.h"
-#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
@@ -28,7 +27,8 @@ void LoadCabrilloLog(Program& program, std::string fileBytes) {
   TForm1& form1 = *program.Form1;
   TForm2& form2 = *program.Form2;
   form2.TakeLoadedHeader(file);
-  // A log without contacts leaves the entry fields as they were.
+  // The journal takes the loaded log whole from here. A log without contacts
+  // leaves the entry fields as they were.
   program.log.Load(std::move(file.contacts));
   if (next) form1.ContinueLog(*next);
 
@@ -37,7 +37,7 @@ void LoadCabrilloLog(Program& program, std::string fileBytes) {
   form1.LockOwnCall();
   form2.LockAfterLoad();
   form1.ComboBox2Change();
-  program.journal->Begin();
+  form1.ShowClock();
 }
 
 void TForm1::ContinueLog(const ContactContinuation& next) {
@@ -52,15 +52,17 @@ void TForm1::ContinueLog(const ContactContinuation& next) {
 
 bool TForm1::Button2Click() {
   if (RefuseWithoutHeader()) return false;
+  if (!LogCheckAllowsSave()) return false;
   const ContestLog& log = program_.log;
   const std::optional<QString> name =
       AskSaveName(platform_, this, FromAnsi(ProposeFileName(log.Header()[HeaderField::CallSign], ".cbr")),
                   QStringLiteral("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*"));
   if (!name) return false;
   // Replaced only once the new file is whole; a failure keeps the old one and the unsaved mark.
-  WriteFileAtomically(*name, BuildCabrilloFile(log.Header(), log.Contacts()));
+  const std::string file = BuildCabrilloFile(log.Header(), log.Contacts());
+  WriteFileAtomically(*name, file);
   state_.LogUnsaved = false;
-  program_.journal->MarkSaved();
+  program_.JournalSaved(file);
   platform_.MessageBox(this, QStringLiteral("Plik Cabrillo został zapisany!"), QStringLiteral("Informacja"),
                        MsgIcon::Information, MsgButtons::Ok);
   return true;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "log/categories.h"
 #include "log/qso_line.h"
@@ -14,7 +15,6 @@
 #include "ui/dupe_marker.h"
 #include "ui/field_events.h"
 #include "ui/header_window.h"
-#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/platform.h"
 #include "ui/program.h"
@@ -27,7 +27,8 @@ TForm1::TForm1(Program& program)
       program_(program),
       state_(program.state),
       platform_(program.platform),
-      log_(new LogModel(program.log, this)) {
+      log_(new LogModel(program.log, this)),
+      clockTimer_(new QTimer(this)) {
   ui->setupUi(this);
   move(230, 133);
   ui->ListBox1->setModel(log_);
@@ -37,6 +38,9 @@ TForm1::TForm1(Program& program)
   fixed.setFixedPitch(true);
   ui->ListBox1->setFont(fixed);
   ui->UpDown1->SetRange(-1, 60);
+  clockTimer_->setSingleShot(true);
+  clockTimer_->setTimerType(Qt::PreciseTimer);
+  ui->LabelJournal->hide();
   for (QLineEdit* edit : {ui->Edit2, ui->Edit3, ui->Edit7, ui->Edit8})
     GuardField(edit, platform_);
   for (QLineEdit* edit : {ui->Edit1, ui->Edit4, ui->Edit6, ui->Edit5}) GuardField(edit, platform_, true);
@@ -79,7 +83,7 @@ void TForm1::ApplyCategory(const CategoryEntry* entry) {
     ui->ComboBox1->addItems({QStringLiteral("80M"), QStringLiteral("40M")});
     ui->ComboBox1->setCurrentIndex(0);
     ui->ComboBox1->setEnabled(true);
-    ui->Edit3->setText(QStringLiteral("04:00"));
+    PresetTime(QStringLiteral("04:00"));
     ui->Panel1->hide();
   } else if (entry) {
     ui->ComboBox2->addItems({QStringLiteral("SSB"), QStringLiteral("CW"), QStringLiteral("FM")});
@@ -87,7 +91,7 @@ void TForm1::ApplyCategory(const CategoryEntry* entry) {
     ui->ComboBox1->addItem(QStringLiteral("2M"));
     ui->ComboBox1->setEnabled(false);
     ui->ComboBox1->setCurrentIndex(0);
-    ui->Edit3->setText(QStringLiteral("17:00"));
+    PresetTime(QStringLiteral("17:00"));
     ui->Panel1->show();
   }
   update();
@@ -106,6 +110,8 @@ void TForm1::ConnectHandlers() {
   connect(ui->ComboBox2->lineEdit(), &QLineEdit::textEdited, this, Guarded([this] { ComboBox2Change(); }));
   connect(ui->Edit8, &QLineEdit::textChanged, this, Guarded([this] { Edit8Change(); }));
   connect(ui->UpDown1, &UpDown::Clicked, this, Guarded([this](UpDown::Button b) { UpDown1Click(b); }));
+  connect(ui->CheckBoxClock, &QCheckBox::clicked, this, Guarded([this] { CheckBoxClockClick(); }));
+  connect(clockTimer_, &QTimer::timeout, this, Guarded([this] { ClockTick(); }));
 
   HookField(ui->Edit1, {.exit = [this] { Edit1Exit(); }});
   HookField(ui->Edit2, {.exit = [this] { Edit2Exit(); }});
@@ -143,6 +149,7 @@ void TForm1::FormCreate() {
   ui->Edit1->setReadOnly(false);
   ui->UpDown1->SetPosition(0);
   state_.LogUnsaved = false;
+  RestoreClock();
 }
 
 void TForm1::Button1Click() {
@@ -184,7 +191,7 @@ bool TForm1::AskToSaveBeforeLeaving(const QString& question) {
 void TForm1::Button5Click() {
   if (!AskToSaveBeforeLeaving(QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?")))
     return;
-  program_.journal->MarkLeft();
+  program_.JournalLeft();
   platform_.Quit();
 }
 
@@ -197,11 +204,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->ignore();
   Guarded([this, event] {
     if (!FormCloseQuery()) return;
-    program_.journal->MarkLeft();
+    program_.JournalLeft();
     event->accept();
     platform_.Quit();
   })();
 }
+
+void TForm1::ShowJournalWarning(bool shown) { ui->LabelJournal->setVisible(shown); }
 
 bool TForm1::RefuseWithoutHeader() {
   if (state_.HeaderDone) return false;

@@ -1,8 +1,9 @@
 // The main window: the contact fields, the log list and the file buttons.
 // The handlers are spread over files by subject: main_window.cpp (windows,
 // help, leaving), qso_entry.cpp (contact fields and Add), date_time.cpp
-// (date, time and their stepping), log_files.cpp (Cabrillo save and load
-// and opening the ADIF export), radio.cpp (band and mode from the radio).
+// (date, time, their stepping and the UTC clock), log_files.cpp (Cabrillo
+// save and load, and opening the ADIF export), log_check_window.cpp (the
+// check before a save), radio.cpp (band and mode from the radio).
 #pragma once
 
 #include <QWidget>
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "ui/up_down.h"
+
+class QTimer;
 
 namespace Ui {
 class TForm1;
@@ -75,6 +78,18 @@ class TForm1 : public QWidget {
   void UpDown1Click(UpDown::Button button);
   void StepTimeByPageKey();
 
+  // The UTC clock: ticked, the date and time fields show the platform's UTC
+  // clock, read-only, and follow it minute by minute; the choice is kept
+  // between runs.
+  void CheckBoxClockClick();
+  bool ClockOn() const;
+  // Shows the clock's date and time now, while the clock is ticked.
+  void ShowClock();
+  // The time a category presets, unless the clock keeps the time.
+  void PresetTime(const QString& time);
+  // The red warning that the recovery journal is not keeping the contacts.
+  void ShowJournalWarning(bool shown);
+
   // Log files. Button2Click returns whether the file was written.
   bool Button2Click();
   void Button6Click();
@@ -105,6 +120,15 @@ class TForm1 : public QWidget {
   void ShowRadioStatus(const QString& text);
   void FollowRadioBand(const char* band);
   void FollowRadioMode(const char* mode);
+  // The check before a save: true when the log has no findings or the
+  // operator chose to save it anyway.
+  bool LogCheckAllowsSave();
+  // The check box as the operator left it in the last run, and the fields after it.
+  void RestoreClock();
+  // Makes the fields follow the check box's state.
+  void FollowClock();
+  // Shows the clock and waits for the next minute of the same clock.
+  void ClockTick();
 
   std::unique_ptr<Ui::TForm1> ui;
   Program& program_;
@@ -116,6 +140,7 @@ class TForm1 : public QWidget {
   // The entries the radio's band and mode last selected ("" for none);
   // nullopt until the radio's first answer since it came or the lists were made.
   std::optional<std::string> radioBand_, radioMode_;
+  QTimer* clockTimer_;
 };
 
 }  // namespace kestavola

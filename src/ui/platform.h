@@ -1,12 +1,14 @@
 // What the windows ask of the desktop: message boxes, file dialogs, the beep,
-// the help text viewer, today's date and ending the program. Tests replace it
-// with a scripted fake.
+// the help text viewer, today's date, the UTC clock, modal windows and ending
+// the program. Tests replace it with a scripted fake.
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace kestavola {
@@ -38,6 +40,11 @@ class Platform {
   // Opens a text file in the desktop's text viewer; the result is not checked.
   virtual void OpenTextFile(const QString& path) = 0;
   virtual QDate Today() = 0;
+  // The computer's clock, in UTC.
+  virtual QDateTime UtcNow() = 0;
+  // Runs a window of the program modally until one of its buttons closes it;
+  // returns the window's result (QDialog::Accepted or Rejected).
+  virtual int RunModal(QDialog& window) = 0;
   // Tells the application to end once the current event is done.
   virtual void Quit() = 0;
 };

@@ -1,12 +1,18 @@
 #include "ui/program.h"
 
 #include <QMetaObject>
+#include <exception>
 
+#include "log/log_header.h"
 #include "ui/adif_window.h"
+#include "ui/ansi_text.h"
 #include "ui/guard.h"
 #include "ui/header_window.h"
 #include "ui/journal.h"
+#include "ui/log_files.h"
+#include "ui/log_model.h"
 #include "ui/main_window.h"
+#include "ui/platform.h"
 
 namespace kestavola {
 
@@ -17,11 +23,13 @@ Program::Program(Platform& p) : platform(p) {
   Form2 = form2_.get();
   form3_ = std::make_unique<TForm3>(*this);
   Form3 = form3_.get();
-  journal = std::make_unique<Journal>(*this);
+  journal = std::make_unique<Journal>();
+  log.AddObserver(this);
 }
 
 // The windows refer to each other; none may outlive the others' destruction.
 Program::~Program() {
+  log.RemoveObserver(this);
   journal.reset();
   form3_.reset();
   form2_.reset();
@@ -30,13 +38,73 @@ Program::~Program() {
 
 void Program::Start(const std::optional<QString>& logFile) {
   Form1->show();
-  journal->OfferRestore();
+  if (journal->TakeFolder() == Journal::Claim::AnotherCopy)
+    platform.MessageBox(Form1,
+                        QStringLiteral("Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego."),
+                        QStringLiteral("Uwaga"), MsgIcon::Warning, MsgButtons::Ok);
+  // The warning follows the box, and from now on every change of the journal.
+  Form1->ShowJournalWarning(!journal->Protecting());
+  journal->OnProtectingChange([this](bool protecting) { Form1->ShowJournalWarning(!protecting); });
+  OfferRestore();
   // An event of its own, like a click, so that a failure reaches the
   // operator in the usual error box.
   if (logFile)
     QMetaObject::invokeMethod(
         Form1, Guarded([form1 = Form1, path = *logFile] { form1->OpenLogFile(path); }),
         Qt::QueuedConnection);
+}
+
+void Program::OfferRestore() {
+  std::optional<Journal::Unsaved> unsaved = journal->FindUnsaved();
+  if (!unsaved) return;
+  const QString question =
+      QStringLiteral("Program nie został poprawnie zamknięty, a log nie był zapisany.\n"
+                     "Odtworzyć log z ostatniej pracy (liczba łączności: ") +
+      QString::number(unsaved->contacts) + QStringLiteral(")?");
+  if (platform.MessageBox(Form1, question, QStringLiteral("Uwaga"), MsgIcon::Question, MsgButtons::YesNo) ==
+      MsgResult::Yes) {
+    // Set first, so the journal the load writes stays dirty: the restored log
+    // is still to be saved where the operator wants it.
+    state.LogUnsaved = true;
+    try {
+      LoadCabrilloLog(*this, std::move(unsaved->log));
+      return;
+    } catch (const std::exception& error) {
+      state.LogUnsaved = false;
+      platform.MessageBox(Form1, FromAnsi(error.what()), kAppTitle, MsgIcon::Error, MsgButtons::Ok);
+    }
+  }
+  journal->SetAside();
+}
+
+std::string Program::JournalHeader() const { return CabrilloHeaderText(log.Header()); }
+
+std::string Program::JournalContacts() const {
+  std::size_t size = 0;
+  for (std::string_view line : log.Contacts()) size += line.size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
+  for (std::string_view line : log.Contacts()) bytes.append(line).append("\r\n");
+  return bytes;
+}
+
+void Program::ContactsChanged(const ContactChange& change) {
+  if (change.kind == ContactChange::Kind::Appended) {
+    for (std::size_t i = change.first; i < change.first + change.count; ++i)
+      if (!journal->Append(log.Line(i))) return journal->Rewrite(JournalHeader(), JournalContacts(), false);
+    return;
+  }
+  // A load keeps the log's unsaved mark; an edit or a removal leaves the log unsaved.
+  const bool clean = change.kind == ContactChange::Kind::Reset && !state.LogUnsaved;
+  journal->Rewrite(JournalHeader(), JournalContacts(), clean);
+}
+
+void Program::JournalWhole() { journal->Rewrite(JournalHeader(), JournalContacts(), !state.LogUnsaved); }
+
+void Program::JournalSaved(std::string_view file) { journal->MarkSaved(JournalHeader(), file); }
+
+void Program::JournalLeft() {
+  if (!journal->MarkClean()) journal->Rewrite(JournalHeader(), JournalContacts(), true);
 }
 
 }  // namespace kestavola

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "log/contest_log.h"
 
@@ -27,17 +28,28 @@ struct SharedState {
   std::string& Category;
 };
 
-class Program {
+class Program : private LogObserver {
  public:
   explicit Program(Platform& platform);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Shows the main window and offers the log of a run that ended without
-  // saving it; then, as the event loop's first step, loads logFile as
-  // "Ładuj plik Cabrillo" would. The event loop does the rest.
+  // Shows the main window, takes the recovery journal's folder (a second
+  // running copy is told it keeps no journal) and offers the log of a run
+  // that ended without saving it; then, as the event loop's first step, loads
+  // logFile as "Ładuj plik Cabrillo" would. The event loop does the rest.
   void Start(const std::optional<QString>& logFile = std::nullopt);
+
+  // The recovery journal's side of the steps that are not a change of the
+  // contacts, handing it bytes: the whole log when the header is confirmed
+  // (clean while nothing is unsaved), the file just saved, and the leaving
+  // with nothing to save. Every change of the contacts reaches the journal
+  // from the log itself: each contact added at the end is appended, any
+  // other change writes the log whole.
+  void JournalWhole();
+  void JournalSaved(std::string_view file);
+  void JournalLeft();
 
   Platform& platform;
   // Before the windows, which show it, and gone after them.
@@ -49,6 +61,13 @@ class Program {
   std::unique_ptr<Journal> journal;
 
  private:
+  void OfferRestore();
+  void ContactsChanged(const ContactChange& change) override;
+  // The header lines as the save writes them, and every contact line, each
+  // ending in CR LF.
+  std::string JournalHeader() const;
+  std::string JournalContacts() const;
+
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;

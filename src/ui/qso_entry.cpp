@@ -4,7 +4,6 @@
 #include "log/qso_line.h"
 #include "log/text.h"
 #include "ui/ansi_text.h"
-#include "ui/journal.h"
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
@@ -126,6 +125,7 @@ void TForm1::Button4Click() {
   const bool counting = ui->CheckBox1->isChecked();
   const long long nextSerial = counting ? StrToInt(ToAnsi(ui->Edit8->text())) + 1LL : 0;
 
+  ShowClock();  // the contact takes the clock's time of this moment
   ContestLog& log = program_.log;
   const bool vhf = IsVhfCategory(state_.Category);
   // On HF the sent region code of the header window, which the log's header holds.
@@ -140,7 +140,6 @@ void TForm1::Button4Click() {
                            .receivedReport = ToAnsi(ui->Edit7->text()),
                            .receivedExchange = ToAnsi(ui->Edit6->text()),
                            .vhf = vhf}));
-  program_.journal->Append(std::string(log.Contacts().back()));
   if (counting) ui->Edit8->setText(QString::number(nextSerial));
   state_.LogUnsaved = true;
   ui->Edit4->clear();

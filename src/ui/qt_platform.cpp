@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -96,6 +97,10 @@ void QtPlatform::OpenTextFile(const QString& path) {
 }
 
 QDate QtPlatform::Today() { return QDate::currentDate(); }
+
+QDateTime QtPlatform::UtcNow() { return QDateTime::currentDateTimeUtc(); }
+
+int QtPlatform::RunModal(QDialog& window) { return window.exec(); }
 
 void QtPlatform::Quit() { QCoreApplication::exit(0); }
 

@@ -16,6 +16,8 @@ class QtPlatform final : public Platform {
   void Beep() override;
   void OpenTextFile(const QString& path) override;
   QDate Today() override;
+  QDateTime UtcNow() override;
+  int RunModal(QDialog& window) override;
   void Quit() override;
 };
 

@@ -57,6 +57,24 @@ std::optional<QString> FakePlatform::NextDialogAnswer() {
   return std::nullopt;
 }
 
+int FakePlatform::RunModal(QDialog& window) {
+  modalWindows.push_back(window.windowTitle());
+  if (modalAnswers.empty()) {
+    unexpected("unexpected window: " + window.windowTitle().toStdString());
+    return QDialog::Rejected;
+  }
+  const auto answer = std::move(modalAnswers.front());
+  modalAnswers.pop_front();
+  window.setResult(-1);
+  window.show();
+  answer(window);
+  if (window.isVisible()) {
+    unexpected("the window stayed open: " + window.windowTitle().toStdString());
+    window.hide();
+  }
+  return window.result();
+}
+
 int FakePlatform::Errors() const {
   int errors = 0;
   for (const AskedBox& box : boxes) errors += box.icon == MsgIcon::Error;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
+#include <QDialog>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -55,11 +57,17 @@ class FakePlatform : public Platform {
   // Where a surprise is reported; a test makes it a failure.
   std::function<void(const std::string&)> unexpected = [](const std::string&) {};
   QDate today{2024, 3, 5};
+  // The UTC clock stands still until the test moves it.
+  QDateTime utcNow{QDate(2024, 3, 5), QTime(4, 0), Qt::UTC};
+  // What the test does in each modal window, in order: it clicks one of the
+  // window's real buttons, which closes it.
+  std::deque<std::function<void(QDialog&)>> modalAnswers;
 
   std::vector<AskedBox> boxes;
   std::vector<QString> plainMessages;
   std::vector<AskedDialog> dialogs;
   std::vector<QString> openedTextFiles;
+  std::vector<QString> modalWindows;  // their captions
   int beeps = 0;
   int quits = 0;
 
@@ -72,6 +80,8 @@ class FakePlatform : public Platform {
   void Beep() override { ++beeps; }
   void OpenTextFile(const QString& path) override { openedTextFiles.push_back(path); }
   QDate Today() override { return today; }
+  QDateTime UtcNow() override { return utcNow; }
+  int RunModal(QDialog& window) override;
   void Quit() override { ++quits; }
 
   // The error and failure boxes shown so far.

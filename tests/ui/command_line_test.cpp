@@ -13,6 +13,8 @@ const QString kSeeHelp = "\nOpcje programu pokazuje: kestavola --help\n";
 
 const QString kHelp =
     "Użycie: kestavola [opcje] [plik.cbr]\n"
+    "        kestavola --check plik.cbr\n"
+    "        kestavola --adif plik.cbr plik.adi [--freq]\n"
     "Kestavola: dziennik łączności zawodów krótkofalarskich „Zawody Kestavola”.\n"
     "\n"
     "Argumenty:\n"
@@ -21,6 +23,9 @@ const QString kHelp =
     "Opcje:\n"
     "  -h, --help         pokazuje tę pomoc i kończy program\n"
     "  -v, --version      pokazuje wersję programu i kończy program\n"
+    "  --check            sprawdza log plik.cbr bez okna i wypisuje błędy, jeden w wierszu (\"N: powód: linia\"); kod wyjścia 0 bez błędów, 1 z błędami, 2 gdy pliku nie da się odczytać lub nie jest logiem\n"
+    "  --adif             zapisuje log plik.cbr bez okna jako plik ADIF plik.adi, tak jak okno \"Zapis pliku ADIF\"; kod wyjścia 0 po zapisie, 2 gdy się nie udał\n"
+    "  --freq             z --adif: dodaje pole częstotliwości\n"
     "  --rig <HOST:PORT>  pasmo i emisja z radia przez rigctld pod tym adresem (zapamiętywane)\n";
 
 struct ParseCase {
@@ -68,6 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ValueForASwitch", {"--help=1"}, std::nullopt,
                   "Opcja --help nie przyjmuje wartości." + kSeeHelp, 2}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(CommandLineTest, CheckAndAdifTakeTheirFilesFromThePositionalArguments) {
+  const CommandLine check = ParseCommandLine({"kestavola", "--check", "log.cbr"});
+  EXPECT_FALSE(check.exit);
+  EXPECT_EQ(check.check, "log.cbr");
+  EXPECT_FALSE(check.logFile);
+  const CommandLine adif = ParseCommandLine({"kestavola", "in.cbr", "--freq", "--adif", "out.adi"});
+  EXPECT_FALSE(adif.exit);
+  ASSERT_TRUE(adif.adif);
+  EXPECT_EQ(adif.adif->log, "in.cbr");
+  EXPECT_EQ(adif.adif->out, "out.adi");
+  EXPECT_TRUE(adif.adif->frequency);
+  EXPECT_FALSE(adif.logFile);
+  // An option's value is never one of the files.
+  const CommandLine rig = ParseCommandLine({"kestavola", "--check", "--rig", "a.cbr", "b.cbr"});
+  EXPECT_EQ(rig.check, "b.cbr");
+}
 
 TEST(CommandLineTest, TheRigAddressIsNeverTheLog) {
   for (const QStringList& arguments : {QStringList{"--rig", "log.cbr", "radio.cbr"},

@@ -18,6 +18,13 @@ const std::vector<std::string> kChildContacts = {
     "QSO:  7000 PH 2024-03-05 0401 Q1AAA         59     GD Q4DDD         59     AB ",
 };
 
+// The header of the child's log (Windows-1250: \xF3 ó, \xB9 ą, \xB3 ł).
+const std::string kChildHeader =
+    "START-OF-LOG: 2.0\r\nCONTEST : KESTAVOLA\r\nCALLSIGN: Q1AAA\r\nLOCATOR : \r\nCATEGORY: Grupa I\r\n"
+    "PROVINCE: GD\r\nCLAIMED-SCORE: 0\r\nNAME    : J\xF3zef B\xB9k\r\nE-MAIL  : \r\n"
+    "ADDRESS : ul. D\xB3uga 5\r\nADDRESS : \r\nADDRESS : \r\n"
+    "SOAPBOX: Plik utworzony programem \"Kestavola\"\r\n";
+
 class JournalCrashTest : public JournalTest {
  protected:
   // Starts the child in this test's application-data folder, waits until it
@@ -66,9 +73,10 @@ TEST_F(JournalCrashTest, NoStartsEmptyAndKeepsTheKilledRunsJournal) {
   EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(4)});
   EXPECT_EQ(Log().Count(), 0u);
   EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
-  EXPECT_EQ(ReadBytes(BackupPath()), journal);
+  ASSERT_EQ(SetAside().size(), 1u);
+  EXPECT_EQ(ReadBytes(Folder() + "/" + SetAside()[0]), journal);
   EXPECT_FALSE(QFile::exists(JournalPath()));
-  EXPECT_EQ(ReadCabrilloLog(journal).contacts, kChildContacts) << "the backup holds the whole log";
+  EXPECT_EQ(journal, kChildHeader + CrLf(kChildContacts)) << "the journal kept aside holds the whole log";
 }
 
 }  // namespace

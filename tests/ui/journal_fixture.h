@@ -1,14 +1,13 @@
 // What the recovery journal tests share: the journal's place in the test
-// mode's application-data folder, a run that ends without leaving, and the
-// operator's contact cycle.
+// mode's application-data folder, a run that ends without leaving, the
+// operator's contact cycle, and the bytes a journal must hold, written out.
 #pragma once
 
 #include <QDir>
+#include <QLabel>
 #include <QStandardPaths>
 
-#include "log/cabrillo.h"
 #include "log_files_fixture.h"
-#include "ui/log_files.h"
 
 namespace kestavola::testing {
 
@@ -18,16 +17,41 @@ inline AskedBox RestoreBox(int contacts) {
                          .arg(contacts));
 }
 
+// The header lines of a log confirmed with ConfirmThroughHeader on an HF
+// category with the region GD (Windows-1250: \xF3 ó, \xB9 ą, \xB3 ł, \xF1 ń).
+inline std::string HfHeader(const std::string& call, const std::string& category,
+                            const std::vector<std::string>& remarks) {
+  std::string bytes = "START-OF-LOG: 2.0\r\nCONTEST : KESTAVOLA\r\nCALLSIGN: " + call +
+                      "\r\nLOCATOR : \r\nCATEGORY: " + category +
+                      "\r\nPROVINCE: GD\r\nCLAIMED-SCORE: 120\r\nNAME    : J\xF3zef B\xB9k\r\n"
+                      "E-MAIL  : sp@x.pl\r\nADDRESS : ul. D\xB3uga 5\r\nADDRESS : 80-001 Gda\xF1sk\r\n"
+                      "ADDRESS : Polska\r\n";
+  for (const std::string& remark : remarks) bytes += "SOAPBOX: " + remark + "\r\n";
+  return bytes + "SOAPBOX: Plik utworzony programem \"Kestavola\"\r\n";
+}
+
+// Contacts typed with Contact() on 80 m SSB at 04:00 on 2024-03-05 from Q1AAA in GD.
+inline const std::string kTypedQ2bbb =
+    "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q2BBB         59     DE \r\n";
+inline const std::string kTypedQ3ccc =
+    "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q3CCC         59    FGH \r\n";
+inline const std::string kEndOfLog = "END-OF-LOG:\r\n";
+
 class JournalTest : public LogFilesTest {
  protected:
   static QString Folder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
   static QString JournalPath() { return Folder() + "/journal.cbr"; }
-  static QString BackupPath() { return Folder() + "/journal-previous.cbr"; }
   static std::string Journal() { return ReadBytes(JournalPath()); }
   static void WriteJournal(const std::string& bytes) {
     ASSERT_TRUE(QDir().mkpath(Folder()));
     WriteBytes(JournalPath(), bytes);
   }
+  // The journals kept aside, oldest first.
+  static QStringList SetAside() {
+    return QDir(Folder()).entryList({"journal-*.cbr"}, QDir::Files, QDir::Name);
+  }
+
+  QLabel* JournalWarning() { return Find<QLabel>(program->Form1, "LabelJournal"); }
 
   // The run ends without the program leaving: a crash, a kill, a power cut.
   void Crash() { program.reset(); }
@@ -35,13 +59,6 @@ class JournalTest : public LogFilesTest {
     platform.boxes.clear();
     program = std::make_unique<Program>(platform);
     StartProgram();
-  }
-
-  // The journal the windows should have left: the save's lines, open at the end.
-  std::string DirtyJournalOfTheWindows() {
-    std::string bytes = BuildCabrilloFile(program->log.Header(), program->log.Contacts());
-    bytes.resize(bytes.size() - std::string("END-OF-LOG:\r\n").size());
-    return bytes;
   }
 };
 

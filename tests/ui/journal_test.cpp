@@ -1,11 +1,11 @@
 // The recovery journal: what it holds while the operator works, when it is
-// clean, and the restore at the next start.
+// clean, the restore at the next start, and the journals kept aside.
+#include <QDateTime>
 #include <QFile>
 #include <QPushButton>
 
-#include "log/journal_text.h"
+#include "file_layers.h"
 #include "journal_fixture.h"
-#include "ui/journal.h"
 
 namespace kestavola::testing {
 namespace {
@@ -27,30 +27,44 @@ const std::string kJournalHeader =
     "SOAPBOX: 73\r\n"
     "SOAPBOX: Plik utworzony programem \"Kestavola\"\r\n";
 const std::string kDirtyJournal = kJournalHeader + kHfQso1 + "\r\n" + kHfQso2 + "\r\n";
+const std::string kTypedQ4ddd =
+    "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q4DDD         59     AB \r\n";
 
 const QString kKoniecQuestion = "Plik Cabrillo nie został zapisany!\nZapisać?";
+
+std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 TEST_F(JournalTest, HoldsTheHeaderThenEachContactAsAddedAndAfterASaveTheSavedFile) {
   StartProgram();
   ConfirmThroughHeader(0, "Q1AAA", {"73"});
-  const std::string header = Journal();
-  EXPECT_TRUE(header.ends_with("SOAPBOX: 73\r\nSOAPBOX: Plik utworzony programem \"Kestavola\"\r\n"));
+  const std::string header = HfHeader("Q1AAA", "Grupa I", {"73"});
+  EXPECT_EQ(Journal(), header);
   Contact("q2bbb", "de");
-  const std::string one = Journal();
+  EXPECT_EQ(Journal(), header + kTypedQ2bbb);
   Contact("q3ccc", "fgh");
-  const std::string two = Journal();
+  EXPECT_EQ(Journal(), header + kTypedQ2bbb + kTypedQ3ccc);
 
-  EXPECT_EQ(one, header + "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q2BBB         59     DE \r\n");
-  EXPECT_EQ(two, one + "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q3CCC         59    FGH \r\n");
-  EXPECT_EQ(two, DirtyJournalOfTheWindows());
-
-  platform.dialogAnswers.push_back(Path("log.cbr"));
-  ClickSave();
+  FailingFiles files;
+  {
+    const FileSystemOverride layer(files);
+    platform.dialogAnswers.push_back(Path("log.cbr"));
+    ClickSave();
+  }
+  EXPECT_EQ(ReadBytes(Path("log.cbr")), header + kTypedQ2bbb + kTypedQ3ccc + kEndOfLog);
   EXPECT_EQ(Journal(), ReadBytes(Path("log.cbr"))) << "clean, it is the saved file itself";
+  EXPECT_EQ(files.written[Native(JournalPath())], kEndOfLog) << "the log was written a second time";
 
   // The next contact takes the end line off again.
   Contact("q4ddd", "ab");
-  EXPECT_EQ(Journal(), two + std::string(Log().Line(2)) + "\r\n");
+  EXPECT_EQ(Journal(), header + kTypedQ2bbb + kTypedQ3ccc + kTypedQ4ddd);
+
+  // A header changed since the journal was written: the saved file whole.
+  Header("Edit2")->setText("Jan Nowak");
+  platform.dialogAnswers.push_back(Path("again.cbr"));
+  ClickSave();
+  const std::string again = ReadBytes(Path("again.cbr"));
+  EXPECT_NE(again.find("\r\nNAME    : Jan Nowak\r\n"), std::string::npos);
+  EXPECT_EQ(Journal(), again);
 }
 
 enum class Leave { Not, Koniec, CloseBox };
@@ -84,9 +98,8 @@ TEST_P(LeavingJournalTest, OnlyARunThatEndedWithTheLogUnsavedIsOfferedAgain) {
   if (c.leave == Leave::CloseBox) program->Form1->close();
   if (c.leave == Leave::Koniec) Click(Find<QPushButton>(program->Form1, "Button5"));
 
-  const std::string journal = Journal();
-  EXPECT_EQ(IsJournalClean(journal), !c.dirty);
-  EXPECT_EQ(ReadJournal(journal).contacts, 2u) << "a clean journal still holds the log";
+  const std::string log = HfHeader("Q1AAA", "Grupa II", {}) + kTypedQ2bbb + kTypedQ3ccc;
+  EXPECT_EQ(Journal(), c.dirty ? log : log + kEndOfLog) << "a clean journal still holds the log";
 
   Crash();
   if (c.dirty) platform.boxAnswers = {MsgResult::No};
@@ -114,6 +127,7 @@ TEST_F(JournalTest, YesRestoresTheLogAsALoadWouldAndLeavesItUnsaved) {
   Contact("q3ccc", "012ko02md");
   const std::vector<std::string> lines = Log().Lines();
   ASSERT_EQ(lines.size(), 2u);
+  const std::string journal = Journal();
   Crash();
 
   platform.boxAnswers = {MsgResult::Yes};
@@ -130,10 +144,10 @@ TEST_F(JournalTest, YesRestoresTheLogAsALoadWouldAndLeavesItUnsaved) {
   EXPECT_EQ(Memo()->toPlainText(), "73 i żółw");
   EXPECT_EQ(Main("Edit8")->text(), "3") << "the serial number goes on";
   EXPECT_TRUE(Main("Edit1")->isReadOnly());
-  EXPECT_EQ(Journal(), DirtyJournalOfTheWindows()) << "the restored log is journalled again";
+  EXPECT_EQ(Journal(), journal) << "the restored log is journalled again";
 
   Contact("q4ddd", "003jo94aa");
-  EXPECT_EQ(Journal(), DirtyJournalOfTheWindows());
+  EXPECT_EQ(Journal(), journal + std::string(Log().Line(2)) + "\r\n");
   platform.boxAnswers = {MsgResult::No};
   Click(Find<QPushButton>(program->Form1, "Button5"));
   EXPECT_EQ(Boxes(), (std::vector<AskedBox>{RestoreBox(2), QuestionBox(kKoniecQuestion)}));
@@ -153,16 +167,35 @@ TEST_F(JournalTest, ALastLineWithoutItsLineEndIsNotRestored) {
   }
 }
 
-TEST_F(JournalTest, NoStartsEmptyAndKeepsTheJournalAsTheOneBackup) {
-  WriteJournal(kDirtyJournal);
-  WriteBytes(BackupPath(), "an older backup");
-  platform.boxAnswers = {MsgResult::No};
-  StartProgram();
-  EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(2)});
-  EXPECT_EQ(Log().Count(), 0u);
-  EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
-  EXPECT_EQ(ReadBytes(BackupPath()), kDirtyJournal);
-  EXPECT_FALSE(QFile::exists(JournalPath()));
+// The journal as if last written at that time (UTC).
+void Touch(const QString& path, const QDateTime& written) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+}
+
+TEST_F(JournalTest, NoKeepsEveryJournalUnderANameOfItsOwnAndNeverReplacesOne) {
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  WriteBytes(Folder() + "/journal-previous.cbr", "an older backup");
+  const QDateTime written(QDate(2026, 12, 17), QTime(4, 12, 33), Qt::UTC);
+  // Three runs that ended unsaved within the same second, each answered No.
+  const std::string journals[] = {kJournalHeader + kHfQso1 + "\r\n", kDirtyJournal,
+                                  kDirtyJournal + kHfQso1 + "\r\n"};
+  for (int run = 0; run < 3; ++run) {
+    Crash();
+    WriteJournal(journals[run]);
+    Touch(JournalPath(), written);
+    platform.boxAnswers = {MsgResult::No};
+    StartAgain();
+    EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(run + 1)});
+    EXPECT_EQ(Log().Count(), 0u);
+    EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
+    EXPECT_FALSE(QFile::exists(JournalPath()));
+  }
+  EXPECT_EQ(ReadBytes(Folder() + "/journal-2026-12-17-0412.cbr"), journals[0]);
+  EXPECT_EQ(ReadBytes(Folder() + "/journal-2026-12-17-041233.cbr"), journals[1]);
+  EXPECT_EQ(ReadBytes(Folder() + "/journal-2026-12-17-041233-2.cbr"), journals[2]);
+  EXPECT_EQ(ReadBytes(Folder() + "/journal-previous.cbr"), "an older backup");
 
   ConfirmThroughHeader(0, "Q1AAA", {});
   Contact("q2bbb", "de");
@@ -170,6 +203,32 @@ TEST_F(JournalTest, NoStartsEmptyAndKeepsTheJournalAsTheOneBackup) {
   platform.boxAnswers = {MsgResult::No};
   StartAgain();
   EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(1)}) << "the new run's journal only";
+  EXPECT_EQ(SetAside().size(), 5u) << "four of this program's runs and the older backup";
+}
+
+TEST_F(JournalTest, OfTheJournalsKeptAsideTheNewestTwentyStayAndNoOtherFileIsTouched) {
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  QStringList kept;
+  for (int day = 1; day <= 21; ++day) kept << QString("journal-2025-01-%1-1200.cbr").arg(day, 2, 10, QChar('0'));
+  kept << "journal-2025-01-03-120030.cbr" << "journal-2025-01-03-120030-2.cbr";
+  const QStringList others = {"journal-previous.cbr", "journal-notes.cbr", "journal-2025-01-01-12000.cbr",
+                              "journal-2025-01-01-1200.txt", "log-2025-01-01-1200.cbr"};
+  for (const QString& name : kept + others) WriteBytes(Folder() + "/" + name, name.toStdString());
+  WriteJournal(kDirtyJournal);
+  Touch(JournalPath(), QDateTime(QDate(2026, 12, 17), QTime(4, 12), Qt::UTC));
+  platform.boxAnswers = {MsgResult::No};
+  StartProgram();
+
+  // 24 of the kind: the oldest four go, by minute, then second, then counter.
+  const QStringList removed = {kept[0], kept[1], kept[2], kept[21]};
+  for (const QString& name : kept + others) {
+    if (removed.contains(name))
+      EXPECT_FALSE(QFile::exists(Folder() + "/" + name)) << name.toStdString();
+    else
+      EXPECT_EQ(ReadBytes(Folder() + "/" + name), name.toStdString());
+  }
+  EXPECT_EQ(ReadBytes(Folder() + "/journal-2026-12-17-0412.cbr"), kDirtyJournal);
+  EXPECT_EQ(SetAside().size(), 20u + 3u) << "three other files begin and end alike";
 }
 
 struct DamagedCase {
@@ -197,8 +256,9 @@ TEST_P(DamagedJournalTest, NeverStopsTheStartNorChangesWhatTheOperatorSees) {
   Contact("q2bbb", "de");
   EXPECT_EQ(Log().Count(), 1u);
   EXPECT_EQ(Boxes(), std::vector<AskedBox>{}) << "nothing asked, nothing reported";
+  EXPECT_EQ(JournalWarning()->isVisible(), c.folder) << "only a journal that cannot be written is warned of";
   if (!c.folder) {
-    EXPECT_EQ(Journal(), DirtyJournalOfTheWindows());
+    EXPECT_EQ(Journal(), HfHeader("Q1AAA", "Grupa I", {}) + kTypedQ2bbb);
   }
 }
 
@@ -212,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"AFolder", "", true}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(JournalTest, ALastContactTheLoadCannotReadIsReportedAndKeptAsBackup) {
+TEST_F(JournalTest, ALastContactTheLoadCannotReadIsReportedAndKeptAside) {
   const std::string journal = kJournalHeader + kHfQso1 + "\r\n" +
                               "QSO:  3500 PH 2024-05-13 05x2 Q1AAA/P       59     GD Q2BBB         57     DE \r\n";
   WriteJournal(journal);
@@ -221,7 +281,8 @@ TEST_F(JournalTest, ALastContactTheLoadCannotReadIsReportedAndKeptAsBackup) {
   EXPECT_EQ(Boxes(), (std::vector<AskedBox>{RestoreBox(2), FailureBox("'x2' is not a valid integer value")}));
   EXPECT_EQ(Log().Count(), 0u);
   EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
-  EXPECT_EQ(ReadBytes(BackupPath()), journal);
+  ASSERT_EQ(SetAside().size(), 1u);
+  EXPECT_EQ(ReadBytes(Folder() + "/" + SetAside()[0]), journal);
 }
 
 TEST_F(JournalTest, AJournalLostDuringTheRunIsWrittenWholeAtTheNextAdd) {
@@ -230,11 +291,10 @@ TEST_F(JournalTest, AJournalLostDuringTheRunIsWrittenWholeAtTheNextAdd) {
   Contact("q2bbb", "de");
   ASSERT_TRUE(QFile::remove(JournalPath()));
   Contact("q3ccc", "fgh");
-  EXPECT_EQ(Journal(), DirtyJournalOfTheWindows());
-  EXPECT_EQ(ReadJournal(Journal()).contacts, 2u);
+  EXPECT_EQ(Journal(), HfHeader("Q1AAA", "Grupa I", {}) + kTypedQ2bbb + kTypedQ3ccc);
 }
 
-TEST_F(JournalTest, ASecondProgramRunningAtTheSameTimeLeavesTheFirstOnesJournalAlone) {
+TEST_F(JournalTest, ASecondRunningCopySaysItKeepsNoJournalAndLeavesTheFirstOnesAlone) {
   StartProgram();
   ConfirmThroughHeader(0, "Q1AAA", {});
   Contact("q2bbb", "de");
@@ -243,14 +303,22 @@ TEST_F(JournalTest, ASecondProgramRunningAtTheSameTimeLeavesTheFirstOnesJournalA
   std::unique_ptr<Program> firstProgram = std::move(program);
   program = std::make_unique<Program>(platform);
   StartProgram();
+  EXPECT_EQ(Boxes(), (std::vector<AskedBox>{{"Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego.",
+                                              "Uwaga", MsgIcon::Warning, MsgButtons::Ok}}))
+      << "the first program's log is not offered";
+  EXPECT_TRUE(JournalWarning()->isVisible());
+
   ConfirmThroughHeader(1, "Q9ZZZ", {});
   Contact("q5eee", "ab");
-  EXPECT_EQ(Boxes(), std::vector<AskedBox>{}) << "the first program's log is not offered";
+  EXPECT_EQ(Log().Count(), 1u) << "logging goes on";
+  EXPECT_EQ(Boxes().size(), 1u);
+  EXPECT_TRUE(JournalWarning()->isVisible());
   EXPECT_EQ(Journal(), first);
 
   program = std::move(firstProgram);
+  EXPECT_FALSE(JournalWarning()->isVisible());
   Contact("q3ccc", "fgh");
-  EXPECT_EQ(Journal(), DirtyJournalOfTheWindows());
+  EXPECT_EQ(Journal(), first + kTypedQ3ccc);
 }
 
 }  // namespace

@@ -187,11 +187,12 @@ TEST_F(SaveTest, AFailingSaveKeepsTheOldFileAndTheUnsavedMark) {
     const char* name;
     QString path;
     bool writeFails;
+    QString cause;
   };
   const Failing cases[] = {
-      {"a folder", dir.path(), false},
-      {"a folder inside a regular file", Path("old.cbr") + "/new.cbr", false},
-      {"the disk refuses the bytes midway", Path("old.cbr"), true},
+      {"a folder", dir.path(), false, "Pod tą nazwą jest folder"},
+      {"a folder inside a regular file", Path("old.cbr") + "/new.cbr", false, "Część ścieżki nie jest folderem"},
+      {"the disk refuses the bytes midway", Path("old.cbr"), true, "Plik jest za duży"},
   };
   for (const Failing& c : cases) {
     platform.boxes.clear();
@@ -202,11 +203,9 @@ TEST_F(SaveTest, AFailingSaveKeepsTheOldFileAndTheUnsavedMark) {
       if (c.writeFails) limit.emplace(100);
       ClickSave();
     }
-    // The last box tells of the failure, whatever the system's words; none of success.
     ASSERT_FALSE(Boxes().empty()) << c.name;
     const AskedBox& error = Boxes().back();
-    EXPECT_EQ(error, FailureBox(error.text)) << c.name;
-    EXPECT_FALSE(error.text.isEmpty()) << c.name;
+    EXPECT_EQ(error, FailureBox("Nie udało się zapisać pliku:\n" + c.path + "\n" + c.cause)) << c.name;
     for (const AskedBox& box : Boxes()) EXPECT_NE(box, InformationBox(kSavedBox)) << c.name;
     EXPECT_TRUE(program->state.LogUnsaved) << c.name;
     EXPECT_EQ(ReadBytes(Path("old.cbr")), old) << c.name;

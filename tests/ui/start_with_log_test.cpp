@@ -155,7 +155,7 @@ TEST_F(StartWithLogTest, TheRecoveryOfferComesFirstAndARestoredLogIsOfferedASave
        }) {
     SCOPED_TRACE(c.name);
     Crash();
-    QFile::remove(BackupPath());
+    for (const QString& name : SetAside()) QFile::remove(Folder() + "/" + name);
     WriteJournal(kDirtyJournal);
     platform.boxes.clear();
     platform.boxAnswers = c.answers;

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "ui/main_window.h"
+#include "ui/settings.h"
 
 namespace kestavola::testing {
 
@@ -17,6 +20,8 @@ void UiTest::SetUp() {
   // No journal of an earlier case is offered to this one.
   QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
   platform.unexpected = [](const std::string& what) { ADD_FAILURE() << what; };
+  // Every case starts as the program's first start: no choices kept.
+  OpenSettings()->clear();
   program = std::make_unique<Program>(platform);
   App().SetPlatform(&platform);
 }

@@ -1,0 +1,44 @@
+// The log checked before it goes to the contest: the faults that log checkers
+// reject and the contest's rules strike, read from the QSO lines' fixed
+// columns. Texts are Windows-1250 bytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "log/qso_lines.h"
+
+namespace kestavola {
+
+enum class LogFault {
+  BadDate,            // not yyyy-mm-dd, or no day of the calendar
+  BadTime,            // not hhmm of a day
+  EarlierThanBefore,  // earlier than the contact before it with a good date and time
+  NoExchange,         // the received exchange is empty
+  RepeatedContact,    // the call, band and mode of an earlier contact
+  RepeatedSerial,     // VHF: the sent serial number of an earlier contact
+};
+
+struct LogFinding {
+  std::size_t contact;    // its position in the log, counted from 1
+  LogFault fault;
+  std::size_t other = 0;  // the earlier contact it is compared with or repeats; 0 for none
+};
+
+// The findings in log order, a contact's own in the order of LogFault. On VHF
+// the received exchange is nine columns wide and sent serials must not repeat.
+std::vector<LogFinding> CheckLog(const QsoLines& qsoLines, bool vhf);
+
+// "N: reason: line", the reason in Polish.
+std::string DescribeFinding(const LogFinding& finding, const QsoLines& qsoLines);
+
+// Every finding described, in order.
+std::vector<std::string> DescribeFindings(const QsoLines& qsoLines, bool vhf);
+
+// A file is a log when at least one of its lines is a header line the loader
+// reads, a start or end marker, or a contact line.
+bool IsCabrilloLog(std::string_view fileBytes);
+
+}  // namespace kestavola

@@ -1,0 +1,211 @@
+// The built program on the command line: --check and --adif on fixture logs,
+// without a display, and the ADIF it writes against the ADIF window's.
+#include <QCheckBox>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "log_files_fixture.h"
+#include "ui/adif_window.h"
+
+namespace kestavola::testing {
+namespace {
+
+struct Ended {
+  int exitCode;
+  QString out;
+  QString err;
+};
+
+// The program as a shell would start it on a machine without any display: a
+// program that opened a window would fail here.
+Ended Kestavola(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(KESTAVOLA_PROGRAM), arguments);
+  if (!process.waitForFinished(60000)) ADD_FAILURE() << "the program did not end";
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+std::string File(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+const std::string kHeader = File({"START-OF-LOG: 2.0", "CONTEST : KESTAVOLA", "CALLSIGN: Q1AAA/P",
+                                  "LOCATOR : ", "CATEGORY: Grupa I", "PROVINCE: GD"});
+const std::string kFaultyHf = "QSO:  3500 PH 2024-13-45 2575 Q1AAA/P       59     GD Q4DDD         57        ";
+
+class BatchTest : public LogFilesTest {
+ protected:
+  QString Fixture(const QString& name, const std::string& bytes) {
+    WriteBytes(Path(name), bytes);
+    return Path(name);
+  }
+};
+
+TEST_F(BatchTest, CheckOfACleanLogPrintsNothingAndEndsWithZero) {
+  const QString log = Fixture("clean.cbr", kHeader + CrLf({kHfQso1, kHfQso2, "END-OF-LOG:"}));
+  const Ended run = Kestavola({"--check", log});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(BatchTest, CheckPrintsEachFindingAndEndsWithOne) {
+  const QString log =
+      Fixture("faulty.cbr", kHeader + CrLf({kHfQso2, kHfQso1, kFaultyHf, kHfQso2, "END-OF-LOG:"}));
+  const Ended run = Kestavola({"--check", log});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, QString::fromStdString("2: czas wcześniejszy niż w łączności nr 1: " + kHfQso1 + "\n" +
+                                            "3: błędna data: " + kFaultyHf + "\n" +
+                                            "3: błędny czas: " + kFaultyHf + "\n" +
+                                            "3: brak numeru odebranego: " + kFaultyHf + "\n" +
+                                            "4: powtórzona łączność (jak nr 1): " + kHfQso2 + "\n"));
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(BatchTest, CheckOfAVhfLogLooksAtTheSentSerials) {
+  const QString log = Fixture("vhf.cbr", CrLf({"CALLSIGN: Q1AAA", "CATEGORY: Grupa IV", kVhfQso1,
+                                               kVhfQso1.substr(0, 54) + "Q4DDD" + kVhfQso1.substr(59)}));
+  const Ended run = Kestavola({"--check", log});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, QString::fromStdString("2: powtórzony numer nadany (jak nr 1): " +
+                                            kVhfQso1.substr(0, 54) + "Q4DDD" + kVhfQso1.substr(59) + "\n"));
+}
+
+struct Refusal {
+  const char* name;
+  QStringList arguments;  // names of files in the test's folder
+  QString reason;         // how standard error begins, file names made whole
+  int lines = 1;          // a wrong use also names --help
+};
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+class BatchRefusalTest : public BatchTest, public ::testing::WithParamInterface<Refusal> {};
+
+// Exit code 2, the reason on standard error, nothing on standard output and
+// no ADIF file.
+TEST_P(BatchRefusalTest, EndsWithTwoAndTheReason) {
+  const Refusal& c = GetParam();
+  Fixture("log.cbr", kHeader + CrLf({kHfQso1}));
+  Fixture("text.txt", "Lista zakupów\r\nchleb\r\n");
+  Fixture("empty.cbr", "");
+  QStringList arguments;
+  QString reason = c.reason;
+  for (const QString& argument : c.arguments) {
+    if (!argument.contains('.') || argument.startsWith("-")) {
+      arguments << argument;
+      continue;
+    }
+    arguments << Path(argument);
+    reason.replace(argument, Path(argument));
+  }
+  const Ended run = Kestavola(arguments);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.startsWith(reason)) << run.err.toStdString();
+  EXPECT_EQ(run.err.count('\n'), c.lines);
+  EXPECT_EQ(ReadBytes(Path("out.adi")), "(no file)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BatchRefusalTest,
+    ::testing::Values(
+        Refusal{"CheckMissingFile", {"--check", "missing.cbr"},
+                "kestavola: Nie można odczytać pliku missing.cbr: Plik nie istnieje\n"},
+        Refusal{"CheckNotALog", {"--check", "text.txt"},
+                "kestavola: Plik nie jest logiem Cabrillo: text.txt\n"},
+        Refusal{"CheckEmptyFile", {"--check", "empty.cbr"},
+                "kestavola: Plik nie jest logiem Cabrillo: empty.cbr\n"},
+        Refusal{"CheckNoFile", {"--check"}, "--check wymaga jednego pliku: kestavola --check plik.cbr\nOpcje programu pokazuje: kestavola --help\n", 2},
+        Refusal{"CheckTwoFiles", {"--check", "log.cbr", "out.adi"},
+                "--check wymaga jednego pliku: kestavola --check plik.cbr\nOpcje programu pokazuje: kestavola --help\n", 2},
+        Refusal{"AdifNotALog", {"--adif", "text.txt", "out.adi"},
+                "kestavola: Plik nie jest logiem Cabrillo: text.txt\n"},
+        Refusal{"AdifOneFile", {"--adif", "log.cbr"},
+                "--adif wymaga dwóch plików: kestavola --adif plik.cbr plik.adi [--freq]\nOpcje programu pokazuje: kestavola --help\n", 2},
+        Refusal{"AdifIntoAFolderThatIsNot", {"--adif", "log.cbr", "no/out.adi"},
+                "kestavola: Nie można zapisać pliku no/out.adi: "},
+        Refusal{"FreqWithoutAdif", {"--check", "log.cbr", "--freq"},
+                "--freq działa tylko z --adif.\nOpcje programu pokazuje: kestavola --help\n", 2},
+        Refusal{"CheckAndAdif", {"--check", "--adif", "log.cbr", "out.adi"},
+                "--check i --adif nie mogą być użyte razem.\nOpcje programu pokazuje: kestavola --help\n", 2},
+        Refusal{"UnknownOption", {"--bogus", "log.cbr"}, "Nieznana opcja: --bogus.\nOpcje programu pokazuje: kestavola --help\n", 2}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(BatchTest, HelpListsTheCommandLineUses) {
+  const Ended run = Kestavola({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  for (const char* use : {"kestavola --check plik.cbr", "kestavola --adif plik.cbr plik.adi [--freq]",
+                          "--check", "--adif", "--freq", "-h, --help", "--rig <HOST:PORT>"})
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8(use))) << use << " in\n" << run.out.toStdString();
+}
+
+struct AdifCase {
+  const char* name;
+  std::string log;
+  bool frequency;
+};
+
+void PrintTo(const AdifCase& c, std::ostream* os) { *os << c.name; }
+
+class AdifLikeTheWindowTest : public BatchTest, public ::testing::WithParamInterface<AdifCase> {};
+
+// The log loaded into a fresh program and exported through the ADIF window,
+// against --adif on the same file.
+TEST_P(AdifLikeTheWindowTest, WritesTheBytesTheWindowWrites) {
+  const AdifCase& c = GetParam();
+  const QString log = Fixture("log.cbr", c.log);
+  platform.today = QDate::currentDate();  // the comment's year
+  StartProgram();
+  platform.dialogAnswers = {log};
+  ClickLoad();
+  Click(Find<QPushButton>(program->Form1, "Button7"));
+  ASSERT_TRUE(program->Form3->isVisible());
+  Find<QCheckBox>(program->Form3, "CheckBox1")->setChecked(c.frequency);
+  platform.dialogAnswers = {Path("window.adi")};
+  Click(Find<QPushButton>(program->Form3, "Button1"));
+  ASSERT_EQ(Boxes(), std::vector<AskedBox>{InformationBox("Plik ADIF został zapisany!")});
+
+  QStringList arguments = {"--adif", log, Path("command.adi")};
+  if (c.frequency) arguments << "--freq";
+  const Ended run = Kestavola(arguments);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  const std::string written = ReadBytes(Path("command.adi"));
+  EXPECT_EQ(written, ReadBytes(Path("window.adi")));
+  if (c.log.find("QSO:") != std::string::npos) {
+    EXPECT_NE(written.find("Kestavola " + std::to_string(QDate::currentDate().year())), std::string::npos);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no temporary file left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdifLikeTheWindowTest,
+    ::testing::Values(
+        AdifCase{"Hf", kHeader + File({kHfQso1, kHfQso2, "END-OF-LOG:"}), false},
+        AdifCase{"HfWithFrequency", kHeader + File({kHfQso1, kHfQso2, "END-OF-LOG:"}), true},
+        AdifCase{"VhfWithFrequency",
+                 File({"CALLSIGN: Q1AAA", "CATEGORY: Grupa IV", "LOCATOR : ko01ab", kVhfQso1, kVhfQso2}), true},
+        // Header values as the fields show them: a tab becomes a blank, small
+        // letters capitals, Polish ones too.
+        AdifCase{"FieldsOfAHandEditedFile",
+                 File({"CALLSIGN: q1\tAaa", "CATEGORY: KF - CHECKLOG", "PROVINCE: \xB3" "d\tZ", kHfQso1}), false},
+        // No category line: a fresh program keeps no category.
+        AdifCase{"NoCategory", File({"CALLSIGN: Q1AAA", "PROVINCE: GD", kHfQso1, kVhfQso1}), true},
+        AdifCase{"NoContacts", kHeader + File({"END-OF-LOG:"}), false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace kestavola::testing

@@ -1,0 +1,110 @@
+// When the recovery journal cannot keep the contacts, the main window says so
+// until a write succeeds again, and logging goes on all the same.
+#include <QFileInfo>
+
+#include "file_layers.h"
+#include "journal_fixture.h"
+
+namespace kestavola::testing {
+namespace {
+
+const QString kWarning = "Brak zapisu awaryjnego – zapisz log!";
+
+TEST_F(JournalTest, TheWarningStandsInFreeSpaceAndIsHiddenWhileTheJournalWorks) {
+  StartProgram();
+  QLabel* label = JournalWarning();
+  label->ensurePolished();
+  EXPECT_EQ(label->text(), kWarning);
+  EXPECT_EQ(label->geometry(), QRect(16, 372, 300, 16));
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(kWarning), label->width()) << "the whole text shows";
+  for (QWidget* control : program->Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control != label) {
+      EXPECT_FALSE(control->geometry().intersects(label->geometry())) << control->objectName().toStdString();
+    }
+  EXPECT_FALSE(label->isVisible());
+  ConfirmThroughHeader(0, "Q1AAA", {});
+  Contact("q2bbb", "de");
+  EXPECT_FALSE(label->isVisible());
+}
+
+enum class Cause { FullDisk, FailingSync, FailingRename, FolderCannotBeMade, FolderInItsPlace };
+
+struct UnprotectedCase {
+  const char* name;
+  Cause cause;
+};
+
+void PrintTo(const UnprotectedCase& c, std::ostream* os) { *os << c.name; }
+
+class UnprotectedTest : public JournalTest, public ::testing::WithParamInterface<UnprotectedCase> {};
+
+TEST_P(UnprotectedTest, TheMainWindowWarnsUntilAJournalWriteSucceedsAndLoggingGoesOn) {
+  const Cause cause = GetParam().cause;
+  FailingFiles files;
+  const FileSystemOverride layer(files);
+  const QString parent = QFileInfo(Folder()).path();
+  switch (cause) {
+    case Cause::FullDisk:
+      files.failure = {FileStep::Write, ENOSPC, "journal.cbr"};
+      break;
+    case Cause::FailingSync:
+      files.failure = {FileStep::Sync, EIO, "journal.cbr"};
+      break;
+    case Cause::FailingRename:
+      files.failure = {FileStep::Rename, EIO, "journal.cbr"};
+      break;
+    case Cause::FolderCannotBeMade:  // a file where the folder's parent should be
+      ASSERT_TRUE(QDir(parent).removeRecursively());
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(parent).path()));
+      WriteBytes(parent, "not a folder");
+      break;
+    case Cause::FolderInItsPlace:
+      ASSERT_TRUE(QDir().mkpath(JournalPath() + "/x"));
+      break;
+  }
+  StartProgram();
+  EXPECT_EQ(JournalWarning()->isVisible(), cause == Cause::FolderCannotBeMade) << "known from the start";
+  ConfirmThroughHeader(0, "Q1AAA", {});
+  Contact("q2bbb", "de");
+  EXPECT_TRUE(JournalWarning()->isVisible());
+  EXPECT_EQ(Log().Count(), 1u);
+  EXPECT_TRUE(Boxes().empty()) << "nothing stops the operator";
+
+  files.failure.reset();
+  QFile::remove(parent);
+  QDir(JournalPath()).removeRecursively();
+  Contact("q3ccc", "fgh");
+  EXPECT_FALSE(JournalWarning()->isVisible());
+  EXPECT_EQ(Journal(), HfHeader("Q1AAA", "Grupa I", {}) + kTypedQ2bbb + kTypedQ3ccc) << "written whole";
+  EXPECT_TRUE(Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, UnprotectedTest,
+                         ::testing::Values(UnprotectedCase{"FullDisk", Cause::FullDisk},
+                                           UnprotectedCase{"FailingSync", Cause::FailingSync},
+                                           UnprotectedCase{"FailingRename", Cause::FailingRename},
+                                           UnprotectedCase{"FolderCannotBeMade", Cause::FolderCannotBeMade},
+                                           UnprotectedCase{"FolderInItsPlace", Cause::FolderInItsPlace}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(JournalTest, AFailedAppendIsWarnedOfAndTheNextAddWritesTheJournalWhole) {
+  FailingFiles files;
+  const FileSystemOverride layer(files);
+  StartProgram();
+  ConfirmThroughHeader(0, "Q1AAA", {});
+  Contact("q2bbb", "de");
+  const std::string header = HfHeader("Q1AAA", "Grupa I", {});
+  // The disk fills up while the second contact is appended.
+  files.failure = {FileStep::Write, ENOSPC, "journal.cbr"};
+  Contact("q3ccc", "fgh");
+  EXPECT_TRUE(JournalWarning()->isVisible());
+  EXPECT_EQ(Log().Count(), 2u);
+  files.failure.reset();
+  Contact("q4ddd", "ab");
+  EXPECT_FALSE(JournalWarning()->isVisible());
+  EXPECT_EQ(Journal(), header + kTypedQ2bbb + kTypedQ3ccc +
+                           "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q4DDD         59     AB \r\n");
+}
+
+}  // namespace
+}  // namespace kestavola::testing
