@@ -1,5 +1,6 @@
 // Arbitrary bytes as a Cabrillo file: the line splitting, the line tests and
-// the reading of the last contact must neither crash nor lose what they read.
+// the reading of the last contact must neither crash, nor fail, nor lose what
+// they read.
 // Whatever a file gives, saving it and reading it back gives the same again.
 #include <cstddef>
 #include <cstdint>
@@ -31,15 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const LoadedCabrillo log = ReadCabrilloLog(bytes);
+  Check(log[HeaderField::Category].has_value() == log.IsLog());
   for (std::string_view contact : log.contacts) {
     Check(IsQsoLine(contact));
     for (bool vhf : {false, true}) {
-      try {
-        const ContactContinuation c = ContinueFrom(std::string(contact), vhf);
-        Check(c.bandIndex >= -1 && c.bandIndex <= 1);
-        Check(c.nextSerial.has_value() == vhf);
-      } catch (const ConversionError&) {
-      }
+      const ContactContinuation c = ContinueFrom(std::string(contact), vhf);
+      Check(c.bandIndex >= -1 && c.bandIndex <= 1);
+      Check(vhf || !c.nextSerial);
+      Check(c.time.has_value() == c.minute.has_value());
     }
   }
 

@@ -4,7 +4,7 @@ set -euo pipefail
 
 # desktop-file-utils, shared-mime-info and libglib2.0-bin check the installed
 # desktop entry and MIME type; dpkg-dev gives the Debian package its dependencies.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-5compat-dev qt6-translations-l10n
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-5compat-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 time
           desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev
           libhamlib-utils)

@@ -47,8 +47,15 @@ std::vector<std::string> SplitAtBreaks(std::string_view text) {
   return lines;
 }
 
-std::string_view BeforeEndOfFile(std::string_view bytes) {
-  return bytes.substr(0, bytes.find('\x1A'));
+constexpr char kCtrlZ = '\x1A';
+
+// The bytes with every Ctrl+Z made a blank; copied only when there is one.
+std::string_view WithoutCtrlZ(std::string_view bytes, std::string& copy) {
+  std::size_t at = bytes.find(kCtrlZ);
+  if (at == std::string_view::npos) return bytes;
+  copy.assign(bytes);
+  for (; at != std::string::npos; at = copy.find(kCtrlZ, at + 1)) copy[at] = ' ';
+  return copy;
 }
 
 }  // namespace
@@ -77,7 +84,8 @@ std::string JoinRemarks(const std::vector<std::string>& remarks) {
 }
 
 std::vector<std::string> SplitFileLines(std::string_view bytes) {
-  std::vector<std::string> lines = SplitAtBreaks(BeforeEndOfFile(bytes));
+  std::string copy;
+  std::vector<std::string> lines = SplitAtBreaks(WithoutCtrlZ(bytes, copy));
   if (lines.back().empty()) lines.pop_back();
   return lines;
 }
@@ -142,10 +150,12 @@ CabrilloLineReading ReadLine(std::string_view line) {
 CabrilloLineReading ReadCabrilloLine(const std::string& line) { return ReadLine(line); }
 
 LoadedCabrillo ReadCabrilloLog(std::string&& bytes) {
+  // The bytes are this reading's own: a Ctrl+Z is blanked where it stands.
+  for (std::size_t at = bytes.find(kCtrlZ); at != std::string::npos; at = bytes.find(kCtrlZ, at + 1)) bytes[at] = ' ';
   LoadedCabrillo log;
   QsoLines& contacts = log.contacts;
   contacts.Adopt(std::move(bytes));
-  const std::string_view text = BeforeEndOfFile(contacts.Text());
+  const std::string_view text = contacts.Text();
   // Room for the contacts of a log of QSO lines (78 or 82 characters and the
   // line end), so the list is not moved as it grows.
   contacts.Reserve(text.size() / 80, 0);
@@ -157,6 +167,7 @@ LoadedCabrillo ReadCabrilloLog(std::string&& bytes) {
       return;
     }
     CabrilloLineReading reading = ReadLine(line);
+    if (reading.field || reading.remark) log.tagged = true;
     if (reading.remark) {
       // The save writes its own credit line anew; taking the old one in
       // would add a copy at every save and load.
@@ -169,10 +180,28 @@ LoadedCabrillo ReadCabrilloLog(std::string&& bytes) {
     }
   });
   contacts.Settle();
+  // Without a category the band and mode lists would stay empty and every
+  // contact would be written without frequency and mode.
+  if (!log[HeaderField::Category] && log.IsLog()) {
+    const bool vhf = !contacts.empty() && contacts.back().substr(4, 6) == "144000";
+    log[HeaderField::Category] = vhf ? "Grupa IV" : "Grupa I";
+  }
   return log;
 }
 
 LoadedCabrillo ReadCabrilloLog(std::string_view bytes) { return ReadCabrilloLog(std::string(bytes)); }
+
+namespace {
+
+std::optional<int> ReadNumber(const std::string& text) {
+  try {
+    return StrToInt(text);
+  } catch (const ConversionError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
 
 ContactContinuation ContinueFrom(const std::string& lastContact, bool vhf) {
   ContactContinuation c;
@@ -180,10 +209,15 @@ ContactContinuation ContinueFrom(const std::string& lastContact, bool vhf) {
   c.bandIndex = band == " 3" ? 0 : band == " 7" ? 1 : -1;
   c.modeIndex = Copy(lastContact, 12, 2) == "PH" ? 0 : 1;
   c.date = Copy(lastContact, 15, 10);
-  c.time = Copy(lastContact, 26, 2) + ":" + Copy(lastContact, 28, 2);
-  c.minute = StrToInt(Copy(lastContact, 28, 2));
+  c.minute = ReadNumber(Copy(lastContact, 28, 2));
+  if (c.minute) c.time = Copy(lastContact, 26, 2) + ":" + Copy(lastContact, 28, 2);
   // All five columns of the sent exchange, so a serial past 9999 goes on too.
-  if (vhf) c.nextSerial = StrToInt(Trim(Copy(lastContact, 49, 5))) + 1;
+  // They hold no number when counting was off and the serial was left empty
+  // or not a number, or when a sent report of fewer than two characters moved
+  // the exchange to the left.
+  if (vhf)
+    if (const std::optional<int> serial = ReadNumber(Trim(Copy(lastContact, 49, 5))))
+      c.nextSerial = *serial + 1;
   return c;
 }
 

@@ -26,7 +26,7 @@ std::vector<std::string> SplitRemarks(const std::string& memoText);
 std::string JoinRemarks(const std::vector<std::string>& remarks);
 
 // The lines of a file's bytes: a line ends at CR LF, a lone CR or a lone LF;
-// a Ctrl+Z (code 26) ends the file. A last line without a line end counts
+// a Ctrl+Z (code 26) reads as a blank. A last line without a line end counts
 // when it is not empty.
 std::vector<std::string> SplitFileLines(std::string_view bytes);
 
@@ -52,32 +52,41 @@ CabrilloLineReading ReadCabrilloLine(const std::string& line);
 // (std::nullopt) so that the windows keep what they had.
 struct LoadedCabrillo {
   // The last line's value for each field; for the addresses the first and
-  // second lines, then the last of the later ones.
+  // second lines, then the last of the later ones. The category is the last
+  // "CATEGORY:" line's value; a log without one belongs to the group of its
+  // last contact: "Grupa IV" for VHF, otherwise "Grupa I".
   std::array<std::optional<std::string>, kHeaderFieldCount> fields;
   // The "SOAPBOX:" values, the program's own credit line left out.
   std::vector<std::string> remarks;
   QsoLines contacts;
+  bool tagged = false;  // some line held a tag
 
   std::optional<std::string>& operator[](HeaderField f) { return fields[static_cast<std::size_t>(f)]; }
   const std::optional<std::string>& operator[](HeaderField f) const { return fields[static_cast<std::size_t>(f)]; }
+
+  // A file with neither a tag nor a contact line is something else
+  // (empty, binary, another encoding) and must not be taken for a log.
+  bool IsLog() const { return tagged || !contacts.empty(); }
 };
 
-// The file's bytes become the text the contact lines are kept in.
+// A Ctrl+Z reads as a blank: the save never writes one, so one in the middle
+// of a file is no end of the log, and nothing after it is dropped. The file's
+// bytes given whole become the text the contact lines are kept in.
 LoadedCabrillo ReadCabrilloLog(std::string&& bytes);
 LoadedCabrillo ReadCabrilloLog(std::string_view bytes);
 
 // What the entry fields continue with after a load, read from the last contact.
+// A value that cannot be read is left out, and its field keeps what it had:
+// the continuation is a convenience, the contacts are what the load is for.
 struct ContactContinuation {
   int bandIndex = -1;  // 0 for 80 m, 1 for 40 m, -1 to leave the band alone
   int modeIndex = 0;   // 0 for "PH", 1 for any other mode
   std::string date;
-  std::string time;  // hh:mm
-  int minute = 0;
+  std::optional<std::string> time;  // hh:mm, when the minutes are a number
+  std::optional<int> minute;
   std::optional<int> nextSerial;  // VHF only: the last sent serial plus one
 };
 
-// Throws ConversionError when the minutes, or on VHF the sent serial number,
-// are not a whole number.
 ContactContinuation ContinueFrom(const std::string& lastContact, bool vhf);
 
 }  // namespace kestavola

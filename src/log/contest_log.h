@@ -67,6 +67,8 @@ class ContestLog {
   bool Repeats(std::string_view frequency, std::string_view mode, std::string_view call) const {
     return dupes_.Repeats(frequency, mode, call);
   }
+  // The contacts that repeat an earlier one (same frequency, mode and call).
+  std::size_t Repeated() const { return dupes_.Repeated(); }
 
   // Observers outlive their registration; they remove themselves before they go.
   void AddObserver(LogObserver* observer);

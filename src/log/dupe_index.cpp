@@ -60,13 +60,16 @@ std::uint64_t DupeKey(std::string_view frequency, std::string_view mode, std::st
 }
 
 std::uint64_t DupeKeyOfLine(std::string_view qsoLine) {
-  return DupeKey(Columns(qsoLine, 5, 6), Columns(qsoLine, 12, 2), Columns(qsoLine, 55, kCallColumns));
+  const std::string_view call = Columns(qsoLine, 55, kCallColumns);
+  if (AllBlanks(call)) return 0;
+  return DupeKey(Columns(qsoLine, 5, 6), Columns(qsoLine, 12, 2), call);
 }
 
 void DupeIndex::Clear() {
   keys_ = {};
   counts_ = {};
   used_ = 0;
+  repeated_ = 0;
 }
 
 void DupeIndex::Reserve(std::size_t keys) {
@@ -88,7 +91,8 @@ std::size_t DupeIndex::SlotOf(std::uint64_t key) const {
 
 bool DupeIndex::Contains(std::uint64_t key) const { return !keys_.empty() && keys_[SlotOf(key)] == key; }
 
-void DupeIndex::AddKey(std::uint64_t key) {
+bool DupeIndex::AddKey(std::uint64_t key) {
+  if (key == 0) return false;
   // At most seven eighths of the slots in use: twelve bytes a slot keep a
   // contact's cost low, and the probes of a lookup stay within a few cache lines.
   if (8 * (used_ + 1) > 7 * keys_.size()) Grow(std::max<std::size_t>(16, 2 * keys_.size()));
@@ -97,13 +101,19 @@ void DupeIndex::AddKey(std::uint64_t key) {
     keys_[slot] = key;
     ++used_;
   }
-  ++counts_[slot];
+  const bool repeat = counts_[slot]++ > 0;
+  repeated_ += repeat;
+  return repeat;
 }
 
-void DupeIndex::RemoveKey(std::uint64_t key) {
-  if (keys_.empty()) return;
+bool DupeIndex::RemoveKey(std::uint64_t key) {
+  if (key == 0 || keys_.empty()) return false;
   std::size_t slot = SlotOf(key);
-  if (keys_[slot] != key || --counts_[slot] > 0) return;
+  if (keys_[slot] != key) return false;
+  if (--counts_[slot] > 0) {
+    --repeated_;
+    return true;
+  }
   // Later keys of the probe run move back into the gap, so no lookup stops early.
   const std::size_t mask = keys_.size() - 1;
   for (std::size_t next = (slot + 1) & mask; keys_[next] != 0; next = (next + 1) & mask) {
@@ -118,6 +128,7 @@ void DupeIndex::RemoveKey(std::uint64_t key) {
   keys_[slot] = 0;
   counts_[slot] = 0;
   --used_;
+  return false;
 }
 
 void DupeIndex::Grow(std::size_t slots) {

@@ -15,13 +15,17 @@ namespace kestavola {
 // The key of a frequency, a mode and the call sign's columns (at most 14
 // characters are taken, as the line holds them, then blanks are removed).
 std::uint64_t DupeKey(std::string_view frequency, std::string_view mode, std::string_view call);
-// The key of a QSO line, read from its columns.
+// The key of a QSO line, read from its columns; 0 for a line whose call
+// sign is blanks alone, which repeats nothing.
 std::uint64_t DupeKeyOfLine(std::string_view qsoLine);
 
 class DupeIndex {
  public:
-  void Add(std::string_view qsoLine) { AddKey(DupeKeyOfLine(qsoLine)); }
-  void Remove(std::string_view qsoLine) { RemoveKey(DupeKeyOfLine(qsoLine)); }
+  // Records a contact; true when it repeats one recorded before.
+  bool Add(std::string_view qsoLine) { return AddKey(DupeKeyOfLine(qsoLine)); }
+  // Forgets one record of a contact added before; true when another record of
+  // it stays, so the one removed had counted as a repeat.
+  bool Remove(std::string_view qsoLine) { return RemoveKey(DupeKeyOfLine(qsoLine)); }
   void Clear();
   // Room for this many keys, so a bulk insert does not grow the table on the way.
   void Reserve(std::size_t keys);
@@ -31,11 +35,13 @@ class DupeIndex {
   bool Repeats(std::string_view frequency, std::string_view mode, std::string_view call) const;
 
   std::size_t Keys() const { return used_; }
+  // The contacts that repeat an earlier one: every record of a key but its first.
+  std::size_t Repeated() const { return repeated_; }
   std::size_t MemoryBytes() const { return keys_.capacity() * sizeof(std::uint64_t) + counts_.capacity() * sizeof(std::uint32_t); }
 
  private:
-  void AddKey(std::uint64_t key);
-  void RemoveKey(std::uint64_t key);
+  bool AddKey(std::uint64_t key);
+  bool RemoveKey(std::uint64_t key);
   bool Contains(std::uint64_t key) const;
   std::size_t SlotOf(std::uint64_t key) const;
   void Grow(std::size_t slots);
@@ -44,6 +50,7 @@ class DupeIndex {
   std::vector<std::uint64_t> keys_;
   std::vector<std::uint32_t> counts_;
   std::size_t used_ = 0;
+  std::size_t repeated_ = 0;
 };
 
 }  // namespace kestavola

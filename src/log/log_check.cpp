@@ -110,13 +110,6 @@ std::vector<std::string> DescribeFindings(const QsoLines& qsoLines, bool vhf) {
   return texts;
 }
 
-bool IsCabrilloLog(std::string_view fileBytes) {
-  for (const std::string& line : SplitFileLines(fileBytes)) {
-    if (line.starts_with("START-OF-LOG:") || line.starts_with("END-OF-LOG:")) return true;
-    const CabrilloLineReading reading = ReadCabrilloLine(line);
-    if (reading.contact || reading.field || reading.remark) return true;
-  }
-  return false;
-}
+bool IsCabrilloLog(std::string_view fileBytes) { return ReadCabrilloLog(fileBytes).IsLog(); }
 
 }  // namespace kestavola

@@ -37,8 +37,8 @@ std::string DescribeFinding(const LogFinding& finding, const QsoLines& qsoLines)
 // Every finding described, in order.
 std::vector<std::string> DescribeFindings(const QsoLines& qsoLines, bool vhf);
 
-// A file is a log when at least one of its lines is a header line the loader
-// reads, a start or end marker, or a contact line.
+// A file is a log when the loader finds in it a header line it reads or a
+// contact line; the command line refuses what the window refuses.
 bool IsCabrilloLog(std::string_view fileBytes);
 
 }  // namespace kestavola

@@ -61,6 +61,7 @@ void TForm3::Button1Click() {
 void TForm3::ShowMainWindow() {
   TForm1& form1 = *program_.Form1;
   ShowWindow(&form1);
+  form1.FocusCallField();
 }
 
 void TForm3::Button2Click() {

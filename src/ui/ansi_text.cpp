@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCodec>
+#include <bitset>
 
 #include "ui/platform.h"
 
@@ -19,7 +20,22 @@ QTextCodec& Codec() {
   return *codec;
 }
 
-bool IsAnsiChar(QChar c) { return Codec().canEncode(c); }
+// Asking the codec opens a converter for every character, and a field's
+// whole text is checked at every edit: a value of a megabyte read from a file
+// took seconds. The characters that have a byte are the 256 that the bytes
+// decode to, so they are looked up in a table made once.
+bool IsAnsiChar(QChar c) {
+  static const std::bitset<65536> table = [] {
+    std::bitset<65536> encodable;
+    for (int b = 0; b < 256; ++b) {
+      const char byte = static_cast<char>(b);
+      const QString decoded = Codec().toUnicode(&byte, 1);
+      if (decoded.size() == 1 && Codec().canEncode(decoded.front())) encodable.set(decoded.front().unicode());
+    }
+    return encodable;
+  }();
+  return table.test(c.unicode());
+}
 
 }  // namespace
 
@@ -51,6 +67,12 @@ QString FieldText(const std::string& bytes) {
   for (QChar& c : text)
     if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char(' ');
   return text;
+}
+
+void SetFileValue(QLineEdit* edit, const std::string& value) {
+  const QString text = FieldText(value);
+  if (text.size() > edit->maxLength()) edit->setMaxLength(static_cast<int>(text.size()));
+  edit->setText(text);
 }
 
 bool IsStorable(const QString& text, bool lineBreaks) {
@@ -125,12 +147,19 @@ void AnsiMemo::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void AnsiMemo::insertFromMimeData(const QMimeData* source) {
-  if (source->hasText() && !IsStorable(source->text(), true)) {
+  // The clipboard's owner may answer a single request and vanish, and with it
+  // the data handed in: the text is asked for once, and only that copy is
+  // looked at and inserted.
+  const QString text = source->text();
+  if (text.isEmpty()) return;
+  if (!IsStorable(text, true)) {
     Refuse();
     return;
   }
-  if (source->hasText() && HasUnbrokenRun(source->text())) setWordWrapMode(QTextOption::WrapAnywhere);
-  QPlainTextEdit::insertFromMimeData(source);
+  if (HasUnbrokenRun(text)) setWordWrapMode(QTextOption::WrapAnywhere);
+  QMimeData copy;
+  copy.setText(text);
+  QPlainTextEdit::insertFromMimeData(&copy);
 }
 
 void AnsiMemo::Refuse() {

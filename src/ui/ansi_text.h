@@ -23,6 +23,10 @@ QString FieldText(const std::string& bytes);
 // Letters made capitals, as a capitals-only field shows them; only where the
 // capital has a Windows-1250 byte too.
 QString ToUpperAnsi(QString text);
+// Shows a value read from a file in a one-line field as FieldText gives it,
+// whole however long it is: a longer one raises the field's length limit to
+// its own length, so a load and a save give the file back.
+void SetFileValue(QLineEdit* edit, const std::string& value);
 // True when every character of the text has a Windows-1250 byte.
 bool IsAnsi(const QString& text);
 // True when the text can stand in a log file's field: Windows-1250 and no

@@ -23,7 +23,7 @@ class DupeMarker : public QObject, private LogObserver {
   void SetEntry(std::string_view frequency, std::string_view mode, std::string call);
 
  private:
-  void ContactsChanged(const ContactChange&) override { Update(); }
+  void ContactsChanged(const ContactChange& change) override;
   void Update();
 
   QLabel* label_;

@@ -1,6 +1,8 @@
 #include "ui/header_window.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "log/cabrillo.h"
@@ -35,14 +37,38 @@ const char* RegionHint(SentRegion region) {
   return nullptr;
 }
 
+qsizetype NonDigits(const QString& text) {
+  return std::count_if(text.begin(), text.end(), [](QChar c) { return c < u'0' || c > u'9'; });
+}
+
+// The claimed score takes digits, typed or pasted: a paste that brings in
+// anything else is dropped whole and without a beep, as a typed letter is.
+// A value a load put there stands as it is: only what an edit adds is looked
+// at, so such a value can still be edited.
+class ScoreValidator : public FieldValidator {
+ public:
+  ScoreValidator(Platform& platform, QLineEdit* edit) : FieldValidator(platform, false, edit) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
+  }
+  State validate(QString& input, int& pos) const override {
+    const State state = FieldValidator::validate(input, pos);
+    if (state == Invalid || NonDigits(input) > NonDigits(shown_)) return Invalid;
+    return state;
+  }
+
+ private:
+  QString shown_;
+};
+
 }  // namespace
 
 TForm2::TForm2(Program& program) : ui(std::make_unique<Ui::TForm2>()), program_(program) {
   ui->setupUi(this);
   move(196, 235);
   Platform& platform = program.platform;
-  for (QLineEdit* edit : {ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7})
+  for (QLineEdit* edit : {ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6})
     GuardField(edit, platform);
+  ui->Edit7->setValidator(new ScoreValidator(platform, ui->Edit7));
   for (QLineEdit* edit : {ui->Edit1, ui->Edit9, ui->Edit10}) GuardField(edit, platform, true);
   ui->Memo1->SetPlatform(platform);
   KeepLogInStep();
@@ -75,10 +101,8 @@ void TForm2::FocusCallSign() { ui->Edit1->setFocus(); }
 
 namespace {
 
-// One-line fields hold no control characters, so a tab inside a value read
-// from a file becomes a blank rather than a text the field refuses.
 void SetIfRead(QLineEdit* edit, const std::optional<std::string>& value) {
-  if (value) edit->setText(FieldText(*value));
+  if (value) SetFileValue(edit, *value);
 }
 
 }  // namespace
@@ -86,8 +110,8 @@ void SetIfRead(QLineEdit* edit, const std::optional<std::string>& value) {
 void TForm2::TakeLoadedHeader(const LoadedCabrillo& file) {
   ui->Memo1->SetText(FromAnsi(JoinRemarks(file.remarks)));
   if (const std::optional<std::string>& call = file[HeaderField::CallSign]) {
-    ui->Edit1->setText(FieldText(*call));
-    program_.Form1->SetOwnCall(FieldText(*call));
+    SetFileValue(ui->Edit1, *call);
+    program_.Form1->TakeLoadedCall(*call);
   }
   if (const std::optional<std::string>& category = file[HeaderField::Category]) {
     ui->ComboBox1->setCurrentIndex(CategoryEntryFor(*category));
@@ -159,8 +183,11 @@ void TForm2::ComboBox1Change() {
 
 void TForm2::ComboBox1KeyPress(QChar& key) { key = QChar(0); }
 
+// Control characters are the field's commands (Ctrl+V pastes, Backspace
+// deletes), not typed text; any other character but a digit is dropped.
 void TForm2::Edit7KeyPress(QChar& key) {
-  if (!(key >= QLatin1Char('0') && key <= QLatin1Char('9')) && key != QChar(8)) key = QChar(0);
+  if (key.unicode() < 32) return;
+  if (!(key >= QLatin1Char('0') && key <= QLatin1Char('9'))) key = QChar(0);
 }
 
 bool TForm2::RefuseEmpty(const QLineEdit* field, const char* message) {
@@ -194,6 +221,7 @@ void TForm2::Button3Click() {
   SharedState& state = program_.state;
   TForm1& form1 = *program_.Form1;
   state.Category = entry->category;
+  form1.ShowSummary();
   form1.SetOwnCall(FromAnsi(Trim(ToAnsi(ui->Edit1->text()))));
   state.HeaderDone = true;
   state.LogUnsaved = true;

@@ -17,8 +17,11 @@
 
 namespace kestavola {
 
-void LoadCabrilloLog(Program& program, std::string fileBytes) {
-  LoadedCabrillo file = ReadCabrilloLog(std::move(fileBytes));
+void LoadCabrilloLog(Program& program, std::string_view fileBytes) {
+  LoadCabrilloLog(program, ReadCabrilloLog(fileBytes));
+}
+
+void LoadCabrilloLog(Program& program, LoadedCabrillo file) {
   SharedState& state = program.state;
   const std::string category = file[HeaderField::Category].value_or(state.Category);
   std::optional<ContactContinuation> next;
@@ -45,12 +48,13 @@ void TForm1::ContinueLog(const ContactContinuation& next) {
   if (next.bandIndex >= 0) ui->ComboBox1->setCurrentIndex(next.bandIndex);
   ui->ComboBox2->setCurrentIndex(next.modeIndex);
   ui->Edit2->setText(FieldText(next.date));
-  ui->Edit3->setText(FieldText(next.time));
-  ui->UpDown1->SetPosition(next.minute);
+  if (next.time) ui->Edit3->setText(FieldText(*next.time));
+  if (next.minute) ui->UpDown1->SetPosition(*next.minute);
   if (next.nextSerial) ui->Edit8->setText(QString::number(*next.nextSerial));
 }
 
 bool TForm1::Button2Click() {
+  const CallFieldAfter back{*this};
   if (RefuseWithoutHeader()) return false;
   if (!LogCheckAllowsSave()) return false;
   const ContestLog& log = program_.log;
@@ -75,17 +79,27 @@ const QString kUnsavedBeforeLoad = QStringLiteral("Plik Cabrillo nie został zap
 }  // namespace
 
 void TForm1::Button6Click() {
+  const CallFieldAfter back{*this};
   // Unsaved contacts are offered a save before a load replaces them; a save
   // that was not carried out stops the load.
   if (!AskToSaveBeforeLeaving(kUnsavedBeforeLoad)) return;
   const std::optional<QString> name =
       platform_.OpenFileName(this, QStringLiteral("Cabrillo files|*.cbr|All files|*.*"), 1);
   if (!name) return;
-  LoadCabrilloLog(program_, ReadWholeFile(*name));
+  LoadedCabrillo log = ReadCabrilloLog(ReadWholeFile(*name));
+  if (!log.IsLog()) {
+    platform_.MessageBox(this, QStringLiteral("Plik nie jest logiem Cabrillo:\n") + *name, kAppTitle,
+                         MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  LoadCabrilloLog(program_, std::move(log));
 }
 
 void TForm1::Button7Click() {
-  if (RefuseWithoutHeader()) return;
+  if (RefuseWithoutHeader()) {
+    FocusCallField();
+    return;
+  }
   hide();
   program_.Form3->OpenForExport(QStringLiteral("Kestavola ") + QString::number(platform_.Today().year()),
                                 ui->Edit1->text());
@@ -94,7 +108,7 @@ void TForm1::Button7Click() {
 void TForm1::OpenLogFile(const QString& path) {
   // Only a log restored at start can be unsaved here: it gets the same offer.
   if (!AskToSaveBeforeLeaving(kUnsavedBeforeLoad)) return;
-  LoadCabrilloLog(program_, ReadWholeFile(path));
+  LoadCabrilloLog(program_, ReadCabrilloLog(ReadWholeFile(path)));
 }
 
 }  // namespace kestavola

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "log/cabrillo.h"
 
@@ -10,10 +11,11 @@ namespace kestavola {
 
 class Program;
 
-// Puts a file's log into the log and the windows and ends in the confirmed
-// state. Everything that can fail is read first: a last contact whose minutes
-// or VHF serial number are not a number throws ConversionError and changes
-// nothing. The bytes become the log's text.
-void LoadCabrilloLog(Program& program, std::string fileBytes);
+// Puts a read log into the log and the windows and ends in the confirmed
+// state. Nothing of it fails: what cannot be read from the last contact
+// leaves its field as it was.
+void LoadCabrilloLog(Program& program, LoadedCabrillo log);
+// The same for a file's bytes.
+void LoadCabrilloLog(Program& program, std::string_view fileBytes);
 
 }  // namespace kestavola

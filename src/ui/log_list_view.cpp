@@ -216,6 +216,17 @@ void LogListView::reset() {
   viewport()->update();
 }
 
+// The plain list view tells assistive technology that its new current row
+// has the focus even while the focus is elsewhere: after Add selects the new
+// line with the cursor in the call field, a screen reader would follow the
+// list and stop echoing what is typed. Only a list with the focus says so.
+void LogListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus())
+    QListView::currentChanged(current, previous);
+  else
+    QAbstractItemView::currentChanged(current, previous);
+}
+
 bool LogListView::event(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) itemSize_ = QSize();
   return QListView::event(event);

@@ -25,6 +25,7 @@ class LogListView : public QListView {
  protected:
   bool event(QEvent* event) override;
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void scrollContentsBy(int dx, int dy) override;
   void paintEvent(QPaintEvent* event) override;
   bool viewportEvent(QEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <QToolButton>
 
 #include "log/categories.h"
 #include "log/qso_line.h"
@@ -13,6 +14,7 @@
 #include "ui/guard.h"
 #include "ui/application.h"
 #include "ui/dupe_marker.h"
+#include "ui/summary_line.h"
 #include "ui/field_events.h"
 #include "ui/header_window.h"
 #include "ui/log_model.h"
@@ -41,11 +43,14 @@ TForm1::TForm1(Program& program)
   clockTimer_->setSingleShot(true);
   clockTimer_->setTimerType(Qt::PreciseTimer);
   ui->LabelJournal->hide();
+  ui->UpDown1->UpArrow()->setAccessibleName(QStringLiteral("Czas o minutę do przodu"));
+  ui->UpDown1->DownArrow()->setAccessibleName(QStringLiteral("Czas o minutę do tyłu"));
   for (QLineEdit* edit : {ui->Edit2, ui->Edit3, ui->Edit7, ui->Edit8})
     GuardField(edit, platform_);
   for (QLineEdit* edit : {ui->Edit1, ui->Edit4, ui->Edit6, ui->Edit5}) GuardField(edit, platform_, true);
   for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2}) GuardField(list->lineEdit(), platform_);
   dupeMarker_ = new DupeMarker(ui->LabelDupe, program.log);
+  summary_ = new SummaryLine(ui->LabelSummary, program.log, state_);
   KeepLogInStep();
   ConnectHandlers();
   FormCreate();
@@ -70,9 +75,13 @@ void TForm1::UpdateDupeMarker() {
 
 void TForm1::SetOwnCall(const QString& call) { ui->Edit1->setText(call); }
 
+void TForm1::TakeLoadedCall(const std::string& call) { SetFileValue(ui->Edit1, call); }
+
 void TForm1::LockOwnCall() { ui->Edit1->setReadOnly(true); }
 
 void TForm1::FocusCallField() { ui->Edit4->setFocus(); }
+
+void TForm1::ShowSummary() { summary_->Show(); }
 
 void TForm1::ApplyCategory(const CategoryEntry* entry) {
   ui->ComboBox1->clear();

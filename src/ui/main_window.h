@@ -26,6 +26,7 @@ namespace kestavola {
 QString HelpTextPath(const QString& programFolder);
 
 class DupeMarker;
+class SummaryLine;
 class LogModel;
 class Program;
 struct SharedState;
@@ -43,11 +44,15 @@ class TForm1 : public QWidget {
 
   // What the other windows and the loader ask of this one.
   void SetOwnCall(const QString& call);
+  // The own call sign read from a file, kept whole however long it is.
+  void TakeLoadedCall(const std::string& call);
   void LockOwnCall();
   // The band and mode lists, the preset time and the serial-number panel of
   // a category entry; no entry only empties the lists.
   void ApplyCategory(const CategoryEntry* entry);
   void FocusCallField();
+  // The summary line written anew, as the category it reads may have changed.
+  void ShowSummary();
   // The last line selected and the entry fields going on from it, as a load leaves them.
   void ContinueLog(const ContactContinuation& next);
 
@@ -110,6 +115,12 @@ class TForm1 : public QWidget {
   // The own call sign is the log header's; the dupe marker follows the entry.
   void KeepLogInStep();
   void UpdateDupeMarker();
+  // However a file button's handler ends (done, cancelled, refused, failed),
+  // a call typed next goes into the call field, not onto the button.
+  struct CallFieldAfter {
+    TForm1& form;
+    ~CallFieldAfter() { form.FocusCallField(); }
+  };
   // "Należy najpierw uzupełnic nagłówek pliku Cabrillo!" while the header is missing.
   bool RefuseWithoutHeader();
   // The exit question; false when the operator chose to save and the save was not done.
@@ -136,6 +147,7 @@ class TForm1 : public QWidget {
   Platform& platform_;
   LogModel* log_;
   DupeMarker* dupeMarker_ = nullptr;
+  SummaryLine* summary_ = nullptr;
   RigClient* rig_ = nullptr;
   // The entries the radio's band and mode last selected ("" for none);
   // nullopt until the radio's first answer since it came or the lists were made.

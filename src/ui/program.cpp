@@ -67,7 +67,7 @@ void Program::OfferRestore() {
     // is still to be saved where the operator wants it.
     state.LogUnsaved = true;
     try {
-      LoadCabrilloLog(*this, std::move(unsaved->log));
+      LoadCabrilloLog(*this, ReadCabrilloLog(std::move(unsaved->log)));
       return;
     } catch (const std::exception& error) {
       state.LogUnsaved = false;

@@ -50,8 +50,15 @@ void TForm1::ComboBox2Change() {
   }
 }
 
-// The same steps for Edit6: band and mode shortcuts, then the Page keys.
+// The same steps for Edit6: Escape, band and mode shortcuts, then the Page keys.
 void TForm1::Edit4KeyDown(int key, Qt::KeyboardModifiers shift) {
+  // Escape starts the contact over, as in other contest loggers: the call and
+  // the exchange are emptied (which takes the repeat marker away too).
+  if (key == Qt::Key_Escape) {
+    ui->Edit4->clear();
+    ui->Edit6->clear();
+    ui->Edit4->setFocus();
+  }
   if (key == Qt::Key_B && IsAltOnly(shift) && !IsVhfCategory(state_.Category))
     ui->ComboBox1->setCurrentIndex(ui->ComboBox1->currentIndex() == 0 ? 1 : 0);
   if (key == Qt::Key_M && IsAltOnly(shift)) {

@@ -107,7 +107,7 @@ struct SplitCase {
   std::vector<std::string> lines;
 };
 
-TEST(FileLines, EndAtCrLfLoneCrOrLoneLfAndCtrlZEndsTheFile) {
+TEST(FileLines, EndAtCrLfLoneCrOrLoneLfAndCtrlZReadsAsABlank) {
   const SplitCase cases[] = {
       {"empty", "", {}},
       {"CR LF", "a\r\nb\r\n", {"a", "b"}},
@@ -116,8 +116,9 @@ TEST(FileLines, EndAtCrLfLoneCrOrLoneLfAndCtrlZEndsTheFile) {
       {"mixed", "a\r\n\rb\n\nc", {"a", "", "b", "", "c"}},
       {"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},
       {"no last line end", "a\r\nb", {"a", "b"}},
-      {"Ctrl+Z ends the file", std::string("a\r\nb\x1A\r\nQSO: x\r\n"), {"a", "b"}},
-      {"Ctrl+Z first", std::string("\x1A" "a\r\n"), {}},
+      {"Ctrl+Z in the middle", std::string("a\r\nb\x1A\r\nQSO: x\r\n"), {"a", "b ", "QSO: x"}},
+      {"Ctrl+Z first", std::string("\x1A" "a\r\n"), {" a"}},
+      {"Ctrl+Z after the last line", std::string("a\r\n\x1A"), {"a", " "}},
       {"other control characters stay", std::string("a\tb\0c\r\n", 7), {std::string("a\tb\0c", 5)}},
   };
   for (const SplitCase& c : cases) EXPECT_EQ(SplitFileLines(c.bytes), c.lines) << c.name;
@@ -232,6 +233,62 @@ TEST(ReadCabrilloLog, AFileWithoutContactsGivesItsHeaderOnly) {
   const LoadedCabrillo log = ReadCabrilloLog(BuildCabrilloFile(ExampleHeader(), {}));
   EXPECT_EQ(log[F::CallSign], "Q1AAA");
   EXPECT_TRUE(log.contacts.empty());
+  EXPECT_TRUE(log.IsLog());
+}
+
+// The save never writes a Ctrl+Z; one in a file is read as a blank, so no
+// contact after it is lost.
+TEST(ReadCabrilloLog, ACtrlZInTheMiddleIsReadPastAsABlank) {
+  const LoadedCabrillo log = ReadCabrilloLog(
+      "CALLSIGN: Q1AAA\r\nCATEGORY: Grupa I\r\n" + kHfQso1 + "\r\n\x1A\r\nNAME    : Jan\x1A" "Kowalski\x1A\r\n" +
+      "QSO:  7000 CW\x1A" + "2024-05-12\r\n" + kHfQso2 + "\r\nEND-OF-LOG:\r\n\x1A");
+  EXPECT_EQ(log[F::Name], "Jan Kowalski");
+  EXPECT_EQ(log.contacts,
+            (std::vector<std::string>{kHfQso1, "QSO:  7000 CW 2024-05-12", kHfQso2}));
+}
+
+struct NotALogCase {
+  const char* name;
+  std::string bytes;
+  bool log;
+};
+
+TEST(ReadCabrilloLog, AFileWithoutATagOrAContactLineIsNoLog) {
+  const NotALogCase cases[] = {
+      {"empty", "", false},
+      {"blank lines", "\r\n\r\n  \r\n", false},
+      {"NUL bytes", std::string(100, '\0'), false},
+      {"UTF-16", std::string("C\0A\0L\0L\0S\0I\0G\0N\0:\0 \0Q\0\r\0\n\0Q\0S\0O\0:\0", 34), false},
+      {"text", "START-OF-LOG: 2.0\r\nhello\r\nEND-OF-LOG:\r\n", false},
+      {"one tag", "SOAPBOX: Plik utworzony programem \"Kestavola\"\r\n", true},
+      {"one header line", "NAME x", true},
+      {"one contact", "QSO:\r\n", true},
+  };
+  for (const NotALogCase& c : cases) {
+    const LoadedCabrillo log = ReadCabrilloLog(c.bytes);
+    EXPECT_EQ(log.IsLog(), c.log) << c.name;
+    EXPECT_EQ(log[F::Category].has_value(), c.log) << c.name << ": a log always has its category";
+  }
+}
+
+struct CategoryCase {
+  const char* name;
+  std::string bytes;
+  const char* category;
+};
+
+// Without a "CATEGORY:" line a log belongs to the group its last contact was
+// made in, so that the band and mode lists it sets up are never empty.
+TEST(ReadCabrilloLog, ALogWithoutACategoryLineTakesTheGroupOfItsLastContact) {
+  const std::string vhf = "QSO:144000 CW 2024-05-12 1705 Q1AAA         599    12 Q2BBB         579 007AB12CD ";
+  const CategoryCase cases[] = {
+      {"HF contacts", kHfQso1 + "\r\n" + kHfQso2 + "\r\n", "Grupa I"},
+      {"VHF contacts", kHfQso1 + "\r\n" + vhf + "\r\n", "Grupa IV"},
+      {"no contacts", "CALLSIGN: Q1AAA\r\n", "Grupa I"},
+      {"a category line", "CATEGORY: SINGLE-OP\r\n" + vhf, "SINGLE-OP"},
+      {"an empty category line", "CATEGORY:\r\n" + vhf, ""},
+  };
+  for (const CategoryCase& c : cases) EXPECT_EQ(ReadCabrilloLog(c.bytes)[F::Category], c.category) << c.name;
 }
 
 TEST(ContinueFrom, TakesBandModeDateTimeAndTheNextSerial) {
@@ -260,19 +317,43 @@ TEST(ContinueFrom, TakesBandModeDateTimeAndTheNextSerial) {
   EXPECT_EQ(ContinueFrom(big, true).nextSerial, 12346) << "a five-digit serial goes on whole";
 }
 
-TEST(ContinueFrom, MinutesOrVhfSerialNotANumberFail) {
-  std::string line = kHfQso1;
-  line.replace(27, 2, "1x");
-  EXPECT_THROW(ContinueFrom(line, false), ConversionError);
-  EXPECT_THROW(ContinueFrom("QSO:", false), ConversionError);
-  // The HF exchange is no number, but only VHF reads it.
-  EXPECT_NO_THROW(ContinueFrom(kHfQso1, false));
-  try {
-    ContinueFrom(kHfQso1, true);
-    ADD_FAILURE() << "no conversion error";
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "'XYZ' is not a valid integer value");
+struct UnreadCase {
+  const char* name;
+  std::string line;
+  bool vhf;
+  bool time;
+  std::optional<int> nextSerial;
+};
+
+// What cannot be read is left out, and the rest is still taken.
+TEST(ContinueFrom, LeavesOutWhatIsNoNumber) {
+  //                   1         2         3         4         5         6         7         8
+  //          1234567890123456789012345678901234567890123456789012345678901234567890123456789012
+  const UnreadCase cases[] = {
+      {"minutes", "QSO:  3500 PH 2024-05-12 041x Q1AAA         59    XYZ Q2BBB         57     DE ", false, false,
+       std::nullopt},
+      {"a bare tag", "QSO:", true, false, std::nullopt},
+      {"HF exchange read on VHF", kHfQso1, true, true, std::nullopt},
+      {"empty serial", "QSO:144000 CW 2024-05-12 1705 Q1AAA         599       Q2BBB         579 007AB12CD ", true,
+       true, std::nullopt},
+      {"lettered serial", "QSO:144000 CW 2024-05-12 1705 Q1AAA         599    A1 Q2BBB         579 007AB12CD ",
+       true, true, std::nullopt},
+      {"report of one", "QSO:144000 CW 2024-05-12 1705 Q1AAA         5     7 Q2BBB           579 007AB12CD ", true,
+       true, std::nullopt},
+      {"no report", "QSO:144000 CW 2024-05-12 1705 Q1AAA          12345 Q2BBB            579 007AB12CD ", true,
+       true, std::nullopt},
+      {"report of three", "QSO:144000 CW 2024-05-12 1705 Q1AAA         599     7 Q2BBB         579 007AB12CD ",
+       true, true, 8},
+  };
+  for (const UnreadCase& c : cases) {
+    const ContactContinuation next = ContinueFrom(c.line, c.vhf);
+    EXPECT_EQ(next.time.has_value(), c.time) << c.name;
+    EXPECT_EQ(next.minute.has_value(), c.time) << c.name;
+    EXPECT_EQ(next.nextSerial, c.nextSerial) << c.name;
   }
+  const ContactContinuation odd = ContinueFrom(cases[0].line, false);
+  EXPECT_EQ(odd.date, "2024-05-12") << "the date is taken as it stands";
+  EXPECT_EQ(odd.modeIndex, 0);
 }
 
 }  // namespace

@@ -44,20 +44,6 @@ TEST(DupeIndex, SameFrequencyModeAndCallWithoutBlanksRepeat) {
   EXPECT_FALSE(RepeatsLine(index, kQso1));
 }
 
-// A contact stays a repeat while any contact with its key is left.
-TEST(DupeIndex, RemovingOneOfTwoEqualContactsKeepsTheOther) {
-  DupeIndex index;
-  index.Add(kQso1);
-  index.Add(kQso1);
-  index.Remove(kQso1);
-  EXPECT_TRUE(RepeatsLine(index, kQso1));
-  index.Remove(kQso1);
-  EXPECT_FALSE(RepeatsLine(index, kQso1));
-  index.Remove(kQso1);  // one more than was added changes nothing
-  EXPECT_FALSE(RepeatsLine(index, kQso1));
-  EXPECT_EQ(index.Keys(), 0u);
-}
-
 // Adds and removals in random order, far past the table's first size, give
 // the answers of a plain multiset of the keys; removals close the gaps they
 // leave in the probe runs.
@@ -80,7 +66,9 @@ TEST(DupeIndex, AgreesWithAMultisetThroughGrowthAndRemovals) {
       calls.insert(call(n));
     }
   }
-  EXPECT_EQ(index.Keys(), std::set<std::string>(calls.begin(), calls.end()).size());
+  const std::size_t distinct = std::set<std::string>(calls.begin(), calls.end()).size();
+  EXPECT_EQ(index.Keys(), distinct);
+  EXPECT_EQ(index.Repeated(), calls.size() - distinct);
   for (unsigned n = 0; n < 3000; ++n)
     ASSERT_EQ(index.Repeats("  7000", "CW", call(n)), calls.contains(call(n))) << call(n);
 }
@@ -93,6 +81,31 @@ TEST(DupeIndex, ReservedRoomTakesTheKeysWithoutGrowing) {
   EXPECT_EQ(index.MemoryBytes(), reserved);
   // Twelve bytes a slot, at most 1.5 slots a key.
   EXPECT_LE(reserved, 100000u * 12 * 3 / 2);
+}
+
+TEST(DupeIndex, CountsEachRecordSoThatRemovingOneLeavesTheOthers) {
+  const std::string again = "QSO:  3500 PH 2024-05-12 0500 Q1AAA         59    XYZ Q2BBB         59     AB ";
+  const std::string noCall = "QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ               57     DE ";
+  DupeIndex index;
+  EXPECT_FALSE(index.Add(kQso1)) << "the first is no repeat";
+  EXPECT_TRUE(index.Add(again));
+  EXPECT_TRUE(index.Add(kQso1));
+  EXPECT_FALSE(index.Add(noCall));
+  EXPECT_FALSE(index.Add(noCall)) << "a line without a call repeats nothing";
+  EXPECT_FALSE(index.Remove(noCall));
+
+  EXPECT_EQ(index.Repeated(), 2u);
+
+  EXPECT_TRUE(index.Remove(kQso1)) << "two records stay";
+  EXPECT_TRUE(index.Remove(again)) << "one record stays";
+  EXPECT_EQ(index.Repeated(), 0u);
+  EXPECT_TRUE(RepeatsLine(index, kQso1));
+  EXPECT_FALSE(index.Remove(kQso1)) << "the last record";
+  EXPECT_FALSE(RepeatsLine(index, kQso1));
+  EXPECT_FALSE(index.Remove(kQso1)) << "nothing left to remove";
+  EXPECT_EQ(index.Repeated(), 0u);
+  EXPECT_EQ(index.Keys(), 0u);
+  EXPECT_FALSE(index.Add(kQso1)) << "after all were removed, a first again";
 }
 
 }  // namespace

@@ -200,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"PlainText", "Lista zakupów\r\nchleb, mleko\r\n", false},
         FileCase{"NulBytes", std::string(64, '\0'), false},
         FileCase{"Utf16", std::string("C\0A\0L\0L\0S\0I\0G\0N\0:\0 \0Q\0\r\0\n\0", 26), false},
-        FileCase{"MarkersOnly", "START-OF-LOG: 2.0\r\nEND-OF-LOG:\r\n", true},
+        // The loader's rule: a log has a header line it reads or a contact.
+        FileCase{"MarkersOnly", "START-OF-LOG: 2.0\r\nEND-OF-LOG:\r\n", false},
         FileCase{"ContactAfterCtrlZ", "x\r\n\x1AQSO:  3500 PH\r\n", false},
         FileCase{"HeaderLine", "CALLSIGN: Q1AAA\r\n", true},
         FileCase{"ContactOnly", "QSO:  3500 PH 2024-05-12 0412\n", true},

@@ -84,6 +84,7 @@ TEST_F(DupeMarkerTest, FollowsEveryChangeOfTheLog) {
   };
   for (const auto& c : changes) {
     c.change();
+    QApplication::processEvents();  // an added contact is looked at once the handler is through
     EXPECT_EQ(Shown(), c.shown) << c.what;
   }
 }

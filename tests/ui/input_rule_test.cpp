@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include "ui/adif_window.h"
@@ -16,6 +17,26 @@
 
 namespace kestavola::testing {
 namespace {
+
+// Clipboard data whose owner answers one request and is gone, as a program
+// that serves the clipboard once (xclip -loops 1) leaves it.
+class OnceMimeData : public QMimeData {
+ public:
+  explicit OnceMimeData(const QString& text) : text_(text) {}
+  bool hasFormat(const QString& type) const override { return type == "text/plain"; }
+  QStringList formats() const override { return {"text/plain"}; }
+
+ protected:
+  QVariant retrieveData(const QString& type, QMetaType) const override {
+    if (answered_ || !type.startsWith("text/plain")) return {};
+    answered_ = true;
+    return text_;
+  }
+
+ private:
+  QString text_;
+  mutable bool answered_ = false;
+};
 
 class InputRuleTest : public UiTest {
  protected:
@@ -31,6 +52,12 @@ class InputRuleTest : public UiTest {
   void MenuPaste(QLineEdit* field, const QString& text) {
     QApplication::clipboard()->setText(text);
     field->paste();
+  }
+  // Ctrl+V as the window system delivers it: with its control character as
+  // the key's text, which a field's key filter sees.
+  void CtrlV(QWidget* field) {
+    QTest::sendKeyEvent(QTest::Press, field, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Release, field, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
   }
   std::vector<QLineEdit*> EveryLineEdit() {
     std::vector<QLineEdit*> fields;
@@ -58,10 +85,65 @@ TEST_F(InputRuleTest, EveryFieldRefusesWhatTheFilesCannotHold) {
     MenuPaste(field, "1\r2");
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(platform.beeps, 3);
-    MenuPaste(field, "1ż€");
-    EXPECT_EQ(field->text().toLower(), "1ż€");
+    // The claimed score takes digits only.
+    const QString storable = field == program->Form2->findChild<QLineEdit*>("Edit7") ? "12" : "1ż€";
+    MenuPaste(field, storable);
+    EXPECT_EQ(field->text().toLower(), storable);
     EXPECT_EQ(platform.beeps, 3);
   }
+}
+
+TEST_F(InputRuleTest, APasteTakesTheClipboardsAnswerOnceInEveryField) {
+  const std::vector<QLineEdit*> edits = EveryLineEdit();
+  std::vector<QWidget*> fields(edits.begin(), edits.end());
+  fields.push_back(Find<QPlainTextEdit>(program->Form2, "Memo1"));
+  for (QWidget* field : fields) {
+    SCOPED_TRACE(field->window()->objectName().toStdString() + "." + field->objectName().toStdString());
+    field->window()->show();
+    field->setEnabled(true);
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    auto* memo = qobject_cast<QPlainTextEdit*>(field);
+    const QString before = edit ? edit->text() : memo->toPlainText();
+    if (edit) {
+      edit->setMaxLength(32767);
+      edit->clear();
+    }
+    FocusTo(field);
+    QApplication::clipboard()->setMimeData(new OnceMimeData("12"));
+    CtrlV(field);
+    EXPECT_EQ(edit ? edit->text() : memo->toPlainText(), "12");
+    if (edit) edit->setText(before);
+  }
+  EXPECT_EQ(platform.beeps, 0);
+}
+
+TEST_F(InputRuleTest, TheClaimedScoreTakesAPasteOfDigitsOnly) {
+  program->Form2->show();
+  auto* score = Find<QLineEdit>(program->Form2, "Edit7");
+  FocusTo(score);
+  score->selectAll();
+  QApplication::clipboard()->setText("120");
+  CtrlV(score);
+  EXPECT_EQ(score->text(), "120");
+  QApplication::clipboard()->setText("5 pkt");
+  CtrlV(score);
+  MenuPaste(score, "7a");
+  EXPECT_EQ(score->text(), "120") << "a paste with anything but digits is dropped whole";
+  MenuPaste(score, "3");
+  EXPECT_EQ(score->text(), "1203");
+
+  // A value a load put there does not stop the operator from editing it.
+  LoadCabrilloLog(*program, "CATEGORY: Grupa I\r\nCLAIMED-SCORE: ok. 300\r\n");
+  EXPECT_EQ(score->text(), "ok. 300");
+  FocusTo(score);
+  score->end(false);
+  QApplication::clipboard()->setText("5");
+  CtrlV(score);
+  EXPECT_EQ(score->text(), "ok. 3005");
+  QTest::keyClick(score, Qt::Key_Home);
+  QTest::keyClick(score, Qt::Key_Delete);
+  EXPECT_EQ(score->text(), "k. 3005");
+  EXPECT_EQ(platform.beeps, 0);
 }
 
 TEST_F(InputRuleTest, RemarksTakeLineBreaksButNoOtherControlCharacters) {

@@ -11,12 +11,6 @@
 
 namespace kestavola::testing {
 
-inline AskedBox RestoreBox(int contacts) {
-  return QuestionBox(QStringLiteral("Program nie został poprawnie zamknięty, a log nie był zapisany.\n"
-                                    "Odtworzyć log z ostatniej pracy (liczba łączności: %1)?")
-                         .arg(contacts));
-}
-
 // The header lines of a log confirmed with ConfirmThroughHeader on an HF
 // category with the region GD (Windows-1250: \xF3 ó, \xB9 ą, \xB3 ł, \xF1 ń).
 inline std::string HfHeader(const std::string& call, const std::string& category,

@@ -272,17 +272,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"AFolder", "", true}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(JournalTest, ALastContactTheLoadCannotReadIsReportedAndKeptAside) {
-  const std::string journal = kJournalHeader + kHfQso1 + "\r\n" +
-                              "QSO:  3500 PH 2024-05-13 05x2 Q1AAA/P       59     GD Q2BBB         57     DE \r\n";
-  WriteJournal(journal);
+// What the load takes from the last contact is a convenience: a time it
+// cannot read does not stop the restore.
+TEST_F(JournalTest, ALastContactWhoseTimeCannotBeReadIsRestoredAllTheSame) {
+  const std::string odd = "QSO:  3500 PH 2024-05-13 05x2 Q1AAA/P       59     GD Q2BBB         57     DE ";
+  WriteJournal(kJournalHeader + kHfQso1 + "\r\n" + odd + "\r\n");
   platform.boxAnswers = {MsgResult::Yes};
   StartProgram();
-  EXPECT_EQ(Boxes(), (std::vector<AskedBox>{RestoreBox(2), FailureBox("'x2' is not a valid integer value")}));
-  EXPECT_EQ(Log().Count(), 0u);
-  EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
-  ASSERT_EQ(SetAside().size(), 1u);
-  EXPECT_EQ(ReadBytes(Folder() + "/" + SetAside()[0]), journal);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(2)});
+  EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHfQso1, odd}));
+  EXPECT_TRUE(program->state.HeaderDone && program->state.LogUnsaved);
+  EXPECT_TRUE(SetAside().empty());
 }
 
 TEST_F(JournalTest, AJournalLostDuringTheRunIsWrittenWholeAtTheNextAdd) {

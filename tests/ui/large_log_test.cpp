@@ -1,5 +1,5 @@
 // Logs far beyond any contest: a hundred thousand contacts saved, loaded and
-// exported whole, and files no log ever looked like loaded without harm.
+// exported whole, and files no log ever looked like loaded, or refused, without harm.
 #include <QElapsedTimer>
 #include <QListView>
 #include <QPushButton>
@@ -120,6 +120,7 @@ struct OddFile {
   std::string bytes;
   std::vector<std::string> contacts;  // as the list must hold them
   std::optional<QString> remarks = std::nullopt;
+  bool log = true;  // false: no tag and no contact line, refused as no log
 };
 
 void PrintTo(const OddFile& c, std::ostream* os) { *os << c.name; }
@@ -151,6 +152,11 @@ TEST_P(OddFileTest, LoadsWhatItCanWithoutHarm) {
   QApplication::processEvents();
   // Speed is the benchmark's; this only catches a load that never ends well.
   EXPECT_LT(timer.elapsed(), 120000) << "a hang or a cost that grows with the square of the file";
+  if (!c.log) {
+    ASSERT_EQ(Boxes(), std::vector<AskedBox>{FailureBox("Plik nie jest logiem Cabrillo:\n" + Path("in.cbr"))});
+    EXPECT_FALSE(program->state.HeaderDone);
+    return;
+  }
   EXPECT_EQ(Boxes(), std::vector<AskedBox>{});
   EXPECT_TRUE(Log().Lines() == c.contacts);
   EXPECT_TRUE(program->state.HeaderDone);
@@ -166,17 +172,17 @@ TEST_P(OddFileTest, LoadsWhatItCanWithoutHarm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OddFileTest,
-    ::testing::Values(OddFile{"Empty", "", {}},
+    ::testing::Values(OddFile{"Empty", "", {}, std::nullopt, false},
                       OddFile{"MegabyteContact", "CATEGORY: Grupa II\r\n" + kHfQso2 + kMegabyte + "\r\n",
                               {kHfQso2 + kMegabyte}},
                       OddFile{"MegabyteRemarkAndName",
                               "SOAPBOX: " + kMegabyte + "\r\nNAME    : " + kMegabyte + "\r\n" + kHfQso1 + "\r\n",
                               {kHfQso1},
                               QString::fromStdString(kMegabyte)},
-                      OddFile{"MegabyteWithoutLineEnds", kMegabyte + kMegabyte, {}},
+                      OddFile{"MegabyteWithoutLineEnds", kMegabyte + kMegabyte, {}, std::nullopt, false},
                       OddFile{"NulBytes", std::string("NAME    : Jan\0Nowak\r\n\0\r\n", 23) + kWithNuls + "\r\n",
                               {kWithNuls}},
-                      OddFile{"Binary", Binary(256 * 1024), {}}),
+                      OddFile{"Binary", Binary(256 * 1024), {}, std::nullopt, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -42,12 +42,10 @@ class LogCheckWindowTest : public LogFilesTest {
     ConfirmThroughHeader(category, "Q1AAA", {});
     FocusTo(Main("Edit4"));
   }
+  // Each contact starts where the last one left the focus: in the call field.
   void Contact(const QString& call, const QString& exchange) {
     ASSERT_EQ(QApplication::focusWidget(), Main("Edit4"));
-    Type(Main("Edit4"), call);
-    QTest::keyClick(Main("Edit4"), Qt::Key_Return);
-    Type(Main("Edit6"), exchange);
-    QTest::keyClick(Main("Edit6"), Qt::Key_Return);
+    UiTest::Contact(call, exchange);
   }
   void LogWithFindings() {
     StartLog();

@@ -232,8 +232,17 @@ TEST_F(LoadTest, ACancelledOrFailedLoadChangesNothing) {
   Log().Append(kHfQso1);
   Log().Append(kHfQso2);
   Header("Edit2")->setText("Jan");
-  WriteBytes(Path("bad.cbr"), CrLf({"CALLSIGN: Q9ZZZ", "CATEGORY: Grupa IV", "NAME    : Other",
-                                    "QSO:  3500 PH 2024-05-12 041x Q9ZZZ"}));
+  // Files that are no log: nothing in them is a tag or a contact line.
+  std::string binary;
+  for (int i = 0; i < 1024; ++i) binary += static_cast<char>(i * 37 % 256);
+  const QString utf16 = "CALLSIGN: Q9ZZZ\r\nCATEGORY: Grupa IV\r\n" + QString::fromStdString(kVhfQso1) + "\r\n";
+  WriteBytes(Path("empty.cbr"), "");
+  WriteBytes(Path("binary.cbr"), binary);
+  WriteBytes(Path("utf16.cbr"), "\xFF\xFE" + std::string(reinterpret_cast<const char*>(utf16.utf16()),
+                                                           static_cast<std::size_t>(utf16.size()) * 2));
+  WriteBytes(Path("nul.cbr"), std::string(4096, '\0'));
+  WriteBytes(Path("text.cbr"), "Lista obecności\r\nQ9ZZZ 59 GD\r\n\x1A");
+  const QString notALog = "Plik nie jest logiem Cabrillo:\n";
   struct Failing {
     const char* name;
     std::optional<QString> chosen;
@@ -243,7 +252,11 @@ TEST_F(LoadTest, ACancelledOrFailedLoadChangesNothing) {
       {"cancelled", std::nullopt, ""},
       {"missing file", Path("missing.cbr"), "Nie udało się odczytać pliku:\n" + Path("missing.cbr") + "\nPlik nie istnieje"},
       {"a folder", dir.path(), "Nie udało się odczytać pliku:\n" + dir.path() + "\nPod tą nazwą jest folder"},
-      {"minutes not a number", Path("bad.cbr"), "'1x' is not a valid integer value"},
+      {"empty file", Path("empty.cbr"), notALog + Path("empty.cbr")},
+      {"binary file", Path("binary.cbr"), notALog + Path("binary.cbr")},
+      {"UTF-16 text", Path("utf16.cbr"), notALog + Path("utf16.cbr")},
+      {"NUL bytes", Path("nul.cbr"), notALog + Path("nul.cbr")},
+      {"other text", Path("text.cbr"), notALog + Path("text.cbr")},
   };
   for (const Failing& c : cases) {
     platform.boxes.clear();

@@ -22,6 +22,13 @@ namespace kestavola::testing {
 
 Application& App();
 
+// The offer of the log of a run that ended unsaved.
+inline AskedBox RestoreBox(int contacts) {
+  return QuestionBox(QStringLiteral("Program nie został poprawnie zamknięty, a log nie był zapisany.\n"
+                                    "Odtworzyć log z ostatniej pracy (liczba łączności: %1)?")
+                         .arg(contacts));
+}
+
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override;

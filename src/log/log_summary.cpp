@@ -1,0 +1,141 @@
+#include "log/log_summary.h"
+
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <span>
+
+namespace kestavola {
+
+namespace {
+
+// The frequency (columns 5-10) and mode (columns 12-13) of a QSO line.
+constexpr std::array<const char*, 3> kFrequencies = {"  3500", "  7000", "144000"};
+constexpr std::array<const char*, 3> kModes = {"PH", "CW", "FM"};
+
+struct Shown {
+  std::size_t band, mode;
+  const char* label;
+};
+constexpr Shown kHfShown[] = {{0, 0, "80M SSB"}, {0, 1, "80M CW"}, {1, 0, "40M SSB"}, {1, 1, "40M CW"}};
+constexpr Shown kVhfShown[] = {{2, 0, "SSB"}, {2, 1, "CW"}, {2, 2, "FM"}};
+
+// Windows-1250: "Łączności: ", the middle dot between the parts, "powtórzone: ".
+constexpr const char* kContacts = "\xA3\xB9" "czno\x9C" "ci: ";
+constexpr const char* kSeparator = " \xB7 ";
+constexpr const char* kRepeated = "powt\xF3rzone: ";
+constexpr const char* kLastHour = "ostatnia godzina: ";
+
+constexpr long long kMinutesPerDay = 24 * 60;
+constexpr long long kHour = 60;
+
+// The entry of the table (all of one width) that the line holds at a 1-based
+// column. Read straight from the bytes, as a load counts every line of the log.
+template <std::size_t N>
+std::optional<std::size_t> IndexAt(const std::array<const char*, N>& table, std::string_view line,
+                                   std::size_t column, std::size_t width) {
+  if (line.size() < column - 1 + width) return std::nullopt;
+  const char* at = line.data() + column - 1;
+  for (std::size_t i = 0; i < N; ++i)
+    if (std::memcmp(at, table[i], width) == 0) return i;
+  return std::nullopt;
+}
+
+// The number written in n digits at a place; -1 when one is no digit.
+int Digits(const char* at, int n) {
+  int value = 0;
+  for (const char* end = at + n; at < end; ++at) {
+    if (*at < '0' || *at > '9') return -1;
+    value = value * 10 + (*at - '0');
+  }
+  return value;
+}
+
+// The minute of the line's date (columns 15-18, 20-21, 23-24) and time
+// (columns 26-29) on one count from 1970; nothing when they are no real date and time.
+std::optional<long long> MinuteOf(std::string_view qsoLine) {
+  if (qsoLine.size() < 29) return std::nullopt;
+  const char* line = qsoLine.data();
+  const int year = Digits(line + 14, 4);
+  const int month = Digits(line + 19, 2);
+  const int day = Digits(line + 22, 2);
+  const int hour = Digits(line + 25, 2);
+  const int minute = Digits(line + 27, 2);
+  if (year < 0 || month < 0 || day < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                         std::chrono::day(static_cast<unsigned>(day))};
+  if (!date.ok()) return std::nullopt;
+  return std::chrono::sys_days(date).time_since_epoch().count() * kMinutesPerDay + hour * kHour + minute;
+}
+
+}  // namespace
+
+LogSummary::LogSummary(ContestLog& log) : log_(log) {
+  log_.AddObserver(this);
+  Recount();
+}
+
+LogSummary::~LogSummary() { log_.RemoveObserver(this); }
+
+void LogSummary::Count(std::string_view qsoLine, bool add) {
+  // Never below 0, should a line be taken back that was not added.
+  const auto step = [add](std::size_t& counter) { counter = add ? counter + 1 : counter - (counter > 0); };
+  step(contacts_);
+  const auto band = IndexAt(kFrequencies, qsoLine, 5, 6);
+  const auto mode = IndexAt(kModes, qsoLine, 12, 2);
+  if (band && mode) step(byBandAndMode_[*band][*mode]);
+  if (const auto minute = MinuteOf(qsoLine)) {
+    if (add) {
+      ++perMinute_[*minute];
+    } else if (const auto it = perMinute_.find(*minute); it != perMinute_.end() && --it->second == 0) {
+      perMinute_.erase(it);
+    }
+  }
+}
+
+void LogSummary::Recount() {
+  contacts_ = 0;
+  byBandAndMode_ = {};
+  perMinute_.clear();
+  for (std::string_view line : log_.Contacts()) Count(line, true);
+}
+
+// A line going or changing is taken back while the log still holds it.
+void LogSummary::ContactsWillChange(const ContactChange& change) {
+  if (change.kind == ContactChange::Kind::Removed || change.kind == ContactChange::Kind::Replaced)
+    for (std::size_t i = change.first; i < change.first + change.count; ++i) Count(log_.Line(i), false);
+}
+
+void LogSummary::ContactsChanged(const ContactChange& change) {
+  switch (change.kind) {
+    case ContactChange::Kind::Appended:
+    case ContactChange::Kind::Replaced:
+      for (std::size_t i = change.first; i < change.first + change.count; ++i) Count(log_.Line(i), true);
+      break;
+    case ContactChange::Kind::Reset:
+      Recount();
+      break;
+    case ContactChange::Kind::Removed:
+      break;
+  }
+}
+
+std::size_t LogSummary::LastHour() const {
+  if (perMinute_.empty()) return 0;
+  const long long latest = perMinute_.rbegin()->first;
+  std::size_t count = 0;
+  for (auto it = perMinute_.lower_bound(latest - kHour + 1); it != perMinute_.end(); ++it) count += it->second;
+  return count;
+}
+
+std::string LogSummary::Text(bool vhf) const {
+  std::string text = kContacts + std::to_string(contacts_);
+  const auto append = [&](const std::string& part) { text += kSeparator + part; };
+  for (const Shown& s : vhf ? std::span<const Shown>(kVhfShown) : std::span<const Shown>(kHfShown))
+    append(std::string(s.label) + ' ' + std::to_string(byBandAndMode_[s.band][s.mode]));
+  append(kRepeated + std::to_string(Repeated()));
+  append(kLastHour + std::to_string(LastHour()));
+  return text;
+}
+
+}  // namespace kestavola

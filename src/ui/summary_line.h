@@ -1,0 +1,38 @@
+// The line under the buttons that tells how the contest goes: the contacts,
+// by band and mode, the repeated ones and those of the last hour. Kept up to
+// date from the log's own changes, one line at a time.
+#pragma once
+
+#include <QObject>
+
+#include "log/contest_log.h"
+#include "log/log_summary.h"
+
+class QLabel;
+
+namespace kestavola {
+
+struct SharedState;
+
+class SummaryLine : public QObject, private LogObserver {
+ public:
+  // Lives as long as its label, which owns it.
+  SummaryLine(QLabel* label, ContestLog& log, const SharedState& state);
+  ~SummaryLine() override;
+
+  // Writes the line for the figures as they stand and the log's category
+  // (band and mode on HF, the modes alone on VHF).
+  void Show();
+
+ private:
+  void ContactsChanged(const ContactChange&) override { Show(); }
+
+  QLabel* label_;
+  ContestLog& log_;
+  const SharedState& state_;
+  // Made before this line observes the log, so it has counted each change
+  // by the time the line is written.
+  LogSummary summary_;
+};
+
+}  // namespace kestavola
