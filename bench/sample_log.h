@@ -33,6 +33,9 @@ inline QsoFields SampleContact(std::size_t i) {
   return f;
 }
 
+// The sample contacts as the log keeps them.
+inline QsoLines SampleQsoLines(std::size_t count);
+
 inline std::vector<std::string> SampleLines(std::size_t count) {
   std::vector<std::string> lines;
   lines.reserve(count);
@@ -49,14 +52,16 @@ inline std::vector<std::string> SampleRemarks() {
 // A VHF category, so the load continues the serial number too.
 inline CabrilloHeader SampleHeader() {
   CabrilloHeader h;
-  h.callSign = "Q1AAA";
-  h.locator = "JO94AA";
-  h.category = "Grupa IV";
-  h.province = "";
-  h.claimedScore = "1200";
-  h.name = "J\xF3" "zef B\xB9k";
-  h.email = "q1aaa@example.pl";
-  h.address = {"ul. D\xB3uga 5", "80-001 Gda\xF1sk", "Polska"};
+  using F = HeaderField;
+  h[F::CallSign] = "Q1AAA";
+  h[F::Locator] = "JO94AA";
+  h[F::Category] = "Grupa IV";
+  h[F::ClaimedScore] = "1200";
+  h[F::Name] = "J\xF3" "zef B\xB9k";
+  h[F::Email] = "q1aaa@example.pl";
+  h[F::Address1] = "ul. D\xB3uga 5";
+  h[F::Address2] = "80-001 Gda\xF1sk";
+  h[F::Address3] = "Polska";
   h.remarks = SampleRemarks();
   return h;
 }
@@ -72,8 +77,15 @@ inline AdifExportSettings SampleAdifSettings() {
           .ownCall = "Q1AAA"};
 }
 
+inline QsoLines SampleQsoLines(std::size_t count) {
+  QsoLines lines;
+  lines.Reserve(count, count * 82);
+  for (std::size_t i = 0; i < count; ++i) lines.push_back(BuildQsoLine(SampleContact(i)));
+  return lines;
+}
+
 inline std::string SampleCabrilloFile(std::size_t count) {
-  return BuildCabrilloFile(SampleHeader(), SampleLines(count));
+  return BuildCabrilloFile(SampleHeader(), SampleQsoLines(count));
 }
 
 }  // namespace kestavola::bench

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "log/dupe_index.h"
 #include "log/text.h"
 
 namespace kestavola {
@@ -159,11 +160,13 @@ LoadedCabrillo ReadCabrilloLog(std::string&& bytes) {
   // Room for the contacts of a log of QSO lines (78 or 82 characters and the
   // line end), so the list is not moved as it grows.
   contacts.Reserve(text.size() / 80, 0);
+  log.contactKeys.reserve(text.size() / 80);
   std::size_t addresses = 0;
   ForEachPiece(text, [&](std::string_view line) {
     // A line beginning "QSO:" has its first colon there and so no tag.
     if (line.substr(0, 4) == "QSO:") {
       contacts.AddFromText(static_cast<std::size_t>(line.data() - text.data()), line.size());
+      log.contactKeys.push_back(DupeKeyOfLine(line));
       return;
     }
     CabrilloLineReading reading = ReadLine(line);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ struct LoadedCabrillo {
   // The "SOAPBOX:" values, the program's own credit line left out.
   std::vector<std::string> remarks;
   QsoLines contacts;
+  // The repeat key of each contact (DupeKeyOfLine), taken while its line is
+  // read, so the log's index need not read the lines again.
+  std::vector<std::uint64_t> contactKeys;
   bool tagged = false;  // some line held a tag
 
   std::optional<std::string>& operator[](HeaderField f) { return fields[static_cast<std::size_t>(f)]; }

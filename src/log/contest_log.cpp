@@ -36,10 +36,13 @@ void ContestLog::Remove(std::size_t index) {
 
 void ContestLog::Reset() { Load({}); }
 
-void ContestLog::Load(QsoLines contacts) {
+void ContestLog::Load(QsoLines contacts, std::vector<std::uint64_t> keys) {
   DupeIndex dupes;
   dupes.Reserve(contacts.size());
-  for (std::string_view line : contacts) dupes.Add(line);
+  if (keys.size() == contacts.size())
+    dupes.AddKeys(keys);
+  else
+    dupes.AddAll(contacts);
   const ContactChange change{ContactChange::Kind::Reset, 0, contacts.size()};
   WillChange(change);
   contacts_ = std::move(contacts);

@@ -60,8 +60,10 @@ class ContestLog {
   void Remove(std::size_t index);
   // No contacts; the header stays.
   void Reset();
-  // The contacts of a loaded file in place of all the log had.
-  void Load(QsoLines contacts);
+  // The contacts of a loaded file in place of all the log had; with their
+  // repeat keys when the reader took them (one for each contact), else the
+  // keys are read from the lines.
+  void Load(QsoLines contacts, std::vector<std::uint64_t> keys = {});
 
   // The contact being typed, with these columns, would repeat a logged one.
   bool Repeats(std::string_view frequency, std::string_view mode, std::string_view call) const {

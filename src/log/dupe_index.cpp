@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace kestavola {
 
@@ -16,53 +17,109 @@ std::string_view Columns(std::string_view line, std::size_t pos, std::size_t n) 
 
 constexpr std::size_t kCallColumns = 14;
 
-// FNV-1a over the three texts, each closed by its length so that short lines
-// cannot run one field into the next, then mixed so that the low bits the
-// table uses depend on every byte.
-class Hash {
- public:
-  Hash& Add(std::string_view text, bool skipBlanks = false) {
-    std::uint64_t length = 0;
-    for (char c : text) {
-      if (skipBlanks && c == ' ') continue;
-      Byte(static_cast<unsigned char>(c));
-      ++length;
+// One 64-bit word through splitmix64's finaliser: every bit of it reaches
+// every bit of the result.
+std::uint64_t Mix(std::uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ULL;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
+// High bit of every byte of x that is a blank, exactly (no borrow between bytes).
+std::uint64_t BlankBytes(std::uint64_t x) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t t = x ^ 0x2020202020202020ULL;  // a blank becomes 0
+  return ~(((t & kLow7) + kLow7) | t | kLow7);
+}
+
+// The call's 14 columns (the first 14 characters of the text given) without
+// their blanks, as two words padded with zeros, and the characters kept.
+// Read eight bytes at a time when the call is one run of characters followed
+// by blanks, as the Add writes it; a call with a blank inside or in front, or
+// a short line, goes character by character.
+std::size_t CallWithoutBlanks(std::string_view call, std::uint64_t (&out)[2]) {
+  if (call.size() >= 16) {
+    std::uint64_t words[2];
+    std::memcpy(words, call.data(), 16);
+    words[1] &= 0x0000FFFFFFFFFFFFULL;  // columns 55-68 only; the last two are zero, no blank
+    const std::uint64_t blanks0 = BlankBytes(words[0]);
+    const std::uint64_t blanks1 = BlankBytes(words[1]) & 0x0000808080808080ULL;
+    // Little-endian: the first byte is the lowest. Characters then blanks
+    // means the blank bits, read from the lowest, are all at the top.
+    const int first0 = blanks0 ? std::countr_zero(blanks0) / 8 : 8;
+    const bool runThenBlanks0 = blanks0 == (first0 == 8 ? 0 : ~0ULL << (first0 * 8) & 0x8080808080808080ULL);
+    if (runThenBlanks0 && first0 < 8 && blanks1 == 0x0000808080808080ULL) {
+      out[0] = words[0] & ~(~0ULL << (first0 * 8));
+      out[1] = 0;
+      return static_cast<std::size_t>(first0);
     }
-    Byte(static_cast<unsigned char>(length));
-    return *this;
+    if (runThenBlanks0 && first0 == 8) {
+      const int first1 = blanks1 ? std::countr_zero(blanks1) / 8 : 6;
+      if (blanks1 == (first1 == 6 ? 0 : ~0ULL << (first1 * 8) & 0x0000808080808080ULL)) {
+        out[0] = words[0];
+        out[1] = first1 == 0 ? 0 : words[1] & ~(~0ULL << (first1 * 8));
+        return 8 + static_cast<std::size_t>(first1);
+      }
+    }
   }
-  std::uint64_t Value() const {
-    std::uint64_t x = h_;
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebULL;
-    x ^= x >> 31;
-    return x == 0 ? 1 : x;  // 0 marks an empty slot
+  // Every character is written and only one that is no blank kept.
+  unsigned char bytes[16] = {};
+  std::size_t length = 0;
+  for (char c : call.substr(0, kCallColumns)) {
+    bytes[length] = static_cast<unsigned char>(c);
+    length += c != ' ';
   }
+  std::memset(bytes + length, 0, sizeof bytes - length);
+  std::memcpy(out, bytes, sizeof bytes);
+  return length;
+}
 
- private:
-  void Byte(unsigned char b) {
-    h_ ^= b;
-    h_ *= 0x100000001b3ULL;
-  }
-  std::uint64_t h_ = 0xcbf29ce484222325ULL;
-};
+// The frequency, the mode and the call's characters but its blanks, with
+// their lengths, so that short lines cannot run one field into the next,
+// hashed a word at a time: a long log's load hashes every one of its lines.
+// head holds the frequency in its six low bytes and the mode in the two high.
+std::uint64_t KeyOf(std::uint64_t head, std::size_t frequencyLength, std::size_t modeLength, std::string_view call) {
+  std::uint64_t words[2];
+  const std::size_t length = CallWithoutBlanks(call, words);
+  if (length == 0) return 0;
+  const std::uint64_t lengths = frequencyLength | modeLength << 4 | length << 8;
+  // Multiply-add of the words (the call's last two bytes are always zero, so
+  // the lengths go there), then one full mix.
+  const std::uint64_t sum = head * 0x9E3779B97F4A7C15ULL + words[0] * 0xC2B2AE3D27D4EB4FULL +
+                            (words[1] | lengths << 48) * 0x165667B19E3779F9ULL;
+  const std::uint64_t hash = Mix(sum);
+  return hash == 0 ? 1 : hash;  // 0 marks an empty slot
+}
 
-bool AllBlanks(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+std::uint64_t Head(std::string_view frequency, std::string_view mode) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < frequency.size(); ++i) head |= std::uint64_t{static_cast<unsigned char>(frequency[i])} << (8 * i);
+  for (std::size_t i = 0; i < mode.size(); ++i) head |= std::uint64_t{static_cast<unsigned char>(mode[i])} << (8 * (6 + i));
+  return head;
 }
 
 }  // namespace
 
 std::uint64_t DupeKey(std::string_view frequency, std::string_view mode, std::string_view call) {
-  return Hash().Add(frequency).Add(mode).Add(call.substr(0, kCallColumns), true).Value();
+  frequency = frequency.substr(0, 6);
+  mode = mode.substr(0, 2);
+  return KeyOf(Head(frequency, mode), frequency.size(), mode.size(), call);
 }
 
 std::uint64_t DupeKeyOfLine(std::string_view qsoLine) {
-  const std::string_view call = Columns(qsoLine, 55, kCallColumns);
-  if (AllBlanks(call)) return 0;
-  return DupeKey(Columns(qsoLine, 5, 6), Columns(qsoLine, 12, 2), call);
+  // A whole line is read in words: columns 5-12 hold the frequency, a blank
+  // and the mode's first letter, column 13 its second; two columns past the
+  // call let the call be read in words too.
+  if (qsoLine.size() >= 70) {
+    std::uint64_t columns;
+    std::memcpy(&columns, qsoLine.data() + 4, 8);
+    const std::uint64_t head = (columns & 0x0000FFFFFFFFFFFFULL) | (columns & 0xFF00000000000000ULL) >> 8 |
+                               std::uint64_t{static_cast<unsigned char>(qsoLine[12])} << 56;
+    return KeyOf(head, 6, 2, qsoLine.substr(54, kCallColumns + 2));
+  }
+  return DupeKey(Columns(qsoLine, 5, 6), Columns(qsoLine, 12, 2), Columns(qsoLine, 55, kCallColumns));
 }
 
 void DupeIndex::Clear() {
@@ -78,8 +135,8 @@ void DupeIndex::Reserve(std::size_t keys) {
 }
 
 bool DupeIndex::Repeats(std::string_view frequency, std::string_view mode, std::string_view call) const {
-  if (AllBlanks(call.substr(0, kCallColumns))) return false;
-  return Contains(DupeKey(frequency, mode, call));
+  const std::uint64_t key = DupeKey(frequency, mode, call);
+  return key != 0 && Contains(key);
 }
 
 std::size_t DupeIndex::SlotOf(std::uint64_t key) const {
@@ -104,6 +161,17 @@ bool DupeIndex::AddKey(std::uint64_t key) {
   const bool repeat = counts_[slot]++ > 0;
   repeated_ += repeat;
   return repeat;
+}
+
+void DupeIndex::AddKeys(const std::uint64_t* keys, std::size_t count) {
+  // Grown first, so the slots fetched are the ones the keys go to.
+  if (8 * (used_ + count) > 7 * keys_.size()) Reserve(used_ + count);
+  const std::size_t mask = keys_.size() - 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    __builtin_prefetch(&keys_[keys[i] & mask]);
+    __builtin_prefetch(&counts_[keys[i] & mask]);
+  }
+  for (std::size_t i = 0; i < count; ++i) AddKey(keys[i]);
 }
 
 bool DupeIndex::RemoveKey(std::uint64_t key) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,10 @@
 namespace kestavola {
 
 // The key of a frequency, a mode and the call sign's columns (at most 14
-// characters are taken, as the line holds them, then blanks are removed).
+// characters are taken, as the line holds them, then blanks are removed);
+// 0 for a call of blanks alone, which repeats nothing.
 std::uint64_t DupeKey(std::string_view frequency, std::string_view mode, std::string_view call);
-// The key of a QSO line, read from its columns; 0 for a line whose call
-// sign is blanks alone, which repeats nothing.
+// The key of a QSO line, read from its columns.
 std::uint64_t DupeKeyOfLine(std::string_view qsoLine);
 
 class DupeIndex {
@@ -26,6 +27,25 @@ class DupeIndex {
   // Forgets one record of a contact added before; true when another record of
   // it stays, so the one removed had counted as a repeat.
   bool Remove(std::string_view qsoLine) { return RemoveKey(DupeKeyOfLine(qsoLine)); }
+  // Records every line, as a load does: the same as adding them one by one,
+  // with the table's memory fetched ahead of the lines that need it.
+  template <typename Lines>
+  void AddAll(const Lines& lines) {
+    std::uint64_t keys[kBatch];
+    std::size_t count = 0;
+    for (std::string_view line : lines) {
+      keys[count++] = DupeKeyOfLine(line);
+      if (count == kBatch) {
+        AddKeys(keys, count);
+        count = 0;
+      }
+    }
+    AddKeys(keys, count);
+  }
+  // The same for the keys of lines (DupeKeyOfLine) taken before.
+  void AddKeys(const std::vector<std::uint64_t>& keys) {
+    for (std::size_t at = 0; at < keys.size(); at += kBatch) AddKeys(keys.data() + at, std::min(kBatch, keys.size() - at));
+  }
   void Clear();
   // Room for this many keys, so a bulk insert does not grow the table on the way.
   void Reserve(std::size_t keys);
@@ -40,7 +60,9 @@ class DupeIndex {
   std::size_t MemoryBytes() const { return keys_.capacity() * sizeof(std::uint64_t) + counts_.capacity() * sizeof(std::uint32_t); }
 
  private:
+  static constexpr std::size_t kBatch = 16;
   bool AddKey(std::uint64_t key);
+  void AddKeys(const std::uint64_t* keys, std::size_t count);
   bool RemoveKey(std::uint64_t key);
   bool Contains(std::uint64_t key) const;
   std::size_t SlotOf(std::uint64_t key) const;

@@ -32,7 +32,7 @@ void LoadCabrilloLog(Program& program, LoadedCabrillo file) {
   form2.TakeLoadedHeader(file);
   // The journal takes the loaded log whole from here. A log without contacts
   // leaves the entry fields as they were.
-  program.log.Load(std::move(file.contacts));
+  program.log.Load(std::move(file.contacts), std::move(file.contactKeys));
   if (next) form1.ContinueLog(*next);
 
   form1.FocusCallField();

@@ -73,6 +73,27 @@ TEST(DupeIndex, AgreesWithAMultisetThroughGrowthAndRemovals) {
     ASSERT_EQ(index.Repeats("  7000", "CW", call(n)), calls.contains(call(n))) << call(n);
 }
 
+// A whole line's key is read in words; the key of the same columns given
+// apart (as the marker gives the call being typed) is read character by
+// character. For any call, with blanks anywhere, the two agree.
+TEST(DupeIndex, ALinesKeyIsTheKeyOfItsColumns) {
+  std::mt19937 random(3);
+  const char kCharacters[] = "  Q1/P";
+  for (int round = 0; round < 20000; ++round) {
+    std::string call(14, ' ');
+    for (char& c : call) c = kCharacters[random() % (sizeof kCharacters - 1)];
+    const std::string line =
+        std::string(random() % 2 ? "QSO:  3500 PH" : "QSO:144000 FM") + " 2024-05-12 0412 Q1AAA         59    XYZ " +
+        call + " 57     DE ";
+    ASSERT_EQ(DupeKeyOfLine(line), DupeKey(line.substr(4, 6), line.substr(11, 2), call)) << '"' << call << '"';
+    // And as typed, with the blanks behind it left off.
+    const std::string typed = call.substr(0, call.find_last_not_of(' ') + 1);
+    ASSERT_EQ(DupeKeyOfLine(line), DupeKey(line.substr(4, 6), line.substr(11, 2), typed)) << '"' << call << '"';
+  }
+  EXPECT_EQ(DupeKeyOfLine("QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ                57     DE "), 0u)
+      << "no call, no key";
+}
+
 TEST(DupeIndex, ReservedRoomTakesTheKeysWithoutGrowing) {
   DupeIndex index;
   index.Reserve(100000);

@@ -48,9 +48,12 @@ std::optional<QString> FakePlatform::OpenFileName(QWidget*, const QString& filte
 
 std::optional<QString> FakePlatform::NextDialogAnswer() {
   if (!dialogAnswers.empty()) {
-    auto answer = dialogAnswers.front();
+    // Taken apart, as GCC's optimiser sees an uninitialised QString in a copied optional.
+    const bool chosen = dialogAnswers.front().has_value();
+    const QString name = chosen ? *dialogAnswers.front() : QString();
     dialogAnswers.pop_front();
-    return answer;
+    if (!chosen) return std::nullopt;
+    return name;
   }
   if (anyFile) return anyFile;
   unexpected("unexpected file dialog");
@@ -59,6 +62,7 @@ std::optional<QString> FakePlatform::NextDialogAnswer() {
 
 int FakePlatform::RunModal(QDialog& window) {
   modalWindows.push_back(window.windowTitle());
+  if (modalAnswers.empty() && anyModalResult) return *anyModalResult;
   if (modalAnswers.empty()) {
     unexpected("unexpected window: " + window.windowTitle().toStdString());
     return QDialog::Rejected;

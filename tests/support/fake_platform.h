@@ -54,6 +54,7 @@ class FakePlatform : public Platform {
   // or dialog nobody expected is reported.
   std::function<MsgResult(const AskedBox&)> anyQuestion;
   std::optional<QString> anyFile;
+  std::optional<int> anyModalResult;  // a modal window closed with this result
   // Where a surprise is reported; a test makes it a failure.
   std::function<void(const std::string&)> unexpected = [](const std::string&) {};
   QDate today{2024, 3, 5};
