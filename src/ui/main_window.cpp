@@ -38,6 +38,9 @@ TForm1::TForm1(Program& program)
   QFont fixed = ui->ListBox1->font();
   fixed.setStyleHint(QFont::TypeWriter);
   fixed.setFixedPitch(true);
+  // Fixed-pitch Latin text needs no shaping: each row painted is laid out
+  // glyph by glyph, not run through the shaper again at every paint.
+  fixed.setStyleStrategy(QFont::PreferNoShaping);
   ui->ListBox1->setFont(fixed);
   ui->UpDown1->SetRange(-1, 60);
   clockTimer_->setSingleShot(true);

@@ -38,6 +38,7 @@ class LogListViewTest : public ::testing::Test {
       fixed.setPointSize(8);
       fixed.setStyleHint(QFont::TypeWriter);
       fixed.setFixedPitch(true);
+      fixed.setStyleStrategy(QFont::PreferNoShaping);
       view->setFont(fixed);
       view->setFixedSize(609, 193);
       layout.addWidget(view);
@@ -216,6 +217,21 @@ TEST_F(LogListViewTest, ALineWiderThanTheViewScrollsSideways) {
   ExpectSame("scrolled sideways");
   Append(kVhfLine);
   ExpectSame("a narrower line added last");
+}
+
+// The list's font skips the text shaper, as its rows are painted far more
+// often than they change. Fixed-pitch text, Polish letters included, looks
+// the same as shaped.
+TEST_F(LogListViewTest, RowsWithoutShapingLookAsShapedOnes) {
+  QFont shaped = plain.font();
+  shaped.setStyleStrategy(QFont::PreferDefault);
+  plain.setFont(shaped);
+  LoadBoth({"QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ Q2BBB         57     DE ",
+            "QSO:  7000 CW 2024-05-12 0437 \xA3\xF3" "d\xBC Q3CCC/P       579   \xAF\xF3\xB3w ",
+            "QSO:144000 FM 2024-05-12 1739 Q1AAA         59     42 Q3CCC         57  012KO02MD ",
+            "AVAW To Ty fi fl ffi Wa Yo 'quoted' \"quoted\" ~^`"});
+  Both([&](QListView& view) { view.setCurrentIndex(Model(view).index(1)); });
+  ExpectSame("shaped and unshaped");
 }
 
 }  // namespace
