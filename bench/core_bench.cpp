@@ -32,8 +32,7 @@ void BM_BuildAdifRecord(benchmark::State& state) {
 BENCHMARK(BM_BuildAdifRecord);
 
 // The check that runs before every Cabrillo save, with the texts the check
-// window lists. The sample log's times run round the clock and its calls and
-// serials repeat, so a long one has many findings.
+// window lists; the sample log has nothing to find, as a good log.
 void BM_LogCheck(benchmark::State& state) {
   const QsoLines lines = SampleQsoLines(static_cast<std::size_t>(state.range(0)));
   std::size_t findings = 0;

@@ -231,20 +231,27 @@ void BM_LoadMemory(benchmark::State& state) {
 BENCHMARK(BM_LoadMemory)->Arg(1000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The peak resident memory of a fresh program that loads the log, saves it
-// and exports it as ADIF, as an operator does at the end of a contest.
+// and exports it as ADIF, as an operator does at the end of a contest; and
+// the peak after each step (started, loaded, saved).
 void BM_PeakMemory(benchmark::State& state) {
   const auto contacts = static_cast<std::size_t>(state.range(0));
-  ProbeResult result;
+  QList<QByteArray> figures;
   for (auto _ : state) {
-    const std::optional<ProbeResult> a = Probe("--peak-probe", contacts);
-    if (!a) {
+    QProcess probe;
+    probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-probe"), SampleFilePath(contacts)});
+    probe.waitForFinished(120000);
+    figures = probe.readAllStandardOutput().trimmed().split(' ');
+    if (figures.size() != 5) {
       state.SkipWithError("the probe failed");
       break;
     }
-    result = *a;
-    state.SetIterationTime(result.seconds);
+    state.SetIterationTime(figures[4].toDouble());
   }
-  state.counters["peak_MB"] = result.peak / 1e6;
+  if (figures.size() != 5) return;
+  state.counters["started_MB"] = figures[0].toDouble() / 1e6;
+  state.counters["loaded_MB"] = figures[1].toDouble() / 1e6;
+  state.counters["saved_MB"] = figures[2].toDouble() / 1e6;
+  state.counters["peak_MB"] = figures[3].toDouble() / 1e6;
   state.counters["limit_MB"] = 60;
 }
 BENCHMARK(BM_PeakMemory)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -277,19 +284,24 @@ int RunProbe(const std::string& mode, const char* argument, const char* path) {
     return 0;
   }
   if (mode == "--peak-probe" && argument) {
+    // The peak after each step: started, loaded, saved, exported.
     StartedProgram started(desktop);
+    std::vector<long long> peaks = {ProcessMemory().peak};
     const double seconds = SecondsOf([&] {
       Load(started, desktop, QString::fromLocal8Bit(argument));
+      peaks.push_back(ProcessMemory().peak);
       desktop.SetFile(TempPath(QStringLiteral("peak.cbr")));
       started.Form1().Button2Click();
+      peaks.push_back(ProcessMemory().peak);
       started.Form1().Button7Click();
       desktop.SetFile(TempPath(QStringLiteral("peak.adi")));
       testing::Click(started.program->Form3->findChild<QPushButton*>(QStringLiteral("Button1")));
       Settle();
+      peaks.push_back(ProcessMemory().peak);
     });
-    const Memory after = ProcessMemory();
     if (desktop.Errors() > 0 || desktop.boxes.size() != 2) return 1;
-    std::cout << after.peak << ' ' << after.resident << ' ' << seconds << std::endl;
+    for (long long peak : peaks) std::cout << peak << ' ';
+    std::cout << seconds << std::endl;
     return 0;
   }
   if (mode == "--add-probe" && argument) {

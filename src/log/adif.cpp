@@ -225,6 +225,22 @@ AdifExportSettings AdifSettingsFor(const CabrilloHeader& header, bool frequency,
           .ownCall = header[HeaderField::CallSign]};
 }
 
+AdifFileWriter::AdifFileWriter(const QsoLines& logLines, const AdifExportSettings& settings, std::size_t pieceBytes)
+    : lines_(logLines), settings_(settings), pieceBytes_(pieceBytes) {}
+
+std::string_view AdifFileWriter::Next() {
+  const RecordWriter writer(settings_);
+  piece_.clear();
+  piece_.reserve(pieceBytes_ + writer.MostFor(1));
+  if (!headerDone_) {
+    for (const std::string& line : AdifHeaderLines()) piece_.append(line).append("\r\n");
+    headerDone_ = true;
+  }
+  for (; next_ < lines_.size() && piece_.size() < pieceBytes_; ++next_)
+    if (writer.Append(piece_, lines_[next_])) piece_ += "\r\n";
+  return piece_;
+}
+
 std::string BuildAdifFile(const QsoLines& logLines, const AdifExportSettings& settings) {
   const RecordWriter writer(settings);
   std::string file;

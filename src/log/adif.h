@@ -3,8 +3,10 @@
 // the file is printable ASCII (see ascii_fold.h), as logbook programs need.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "log/log_header.h"
@@ -41,5 +43,23 @@ const std::vector<std::string>& AdifHeaderLines();
 // line ended by CR LF. The export window writes this; any other export (the
 // command line) calls it too, so the files agree to the byte.
 std::string BuildAdifFile(const QsoLines& logLines, const AdifExportSettings& settings);
+
+// The file of BuildAdifFile a piece at a time, so that the export of a long
+// log never holds the whole file: the header lines and the records of as
+// many lines as fill about pieceBytes, then the next; an empty piece at the
+// end. The lines and settings must stay while it is used.
+class AdifFileWriter {
+ public:
+  AdifFileWriter(const QsoLines& logLines, const AdifExportSettings& settings, std::size_t pieceBytes = 1 << 20);
+  std::string_view Next();
+
+ private:
+  const QsoLines& lines_;
+  const AdifExportSettings& settings_;
+  std::size_t pieceBytes_;
+  std::size_t next_ = 0;
+  bool headerDone_ = false;
+  std::string piece_;
+};
 
 }  // namespace kestavola

@@ -9,12 +9,17 @@ namespace kestavola {
 
 // Written straight from the log's lines, without a copy of each line first.
 std::string BuildCabrilloFile(const CabrilloHeader& header, const QsoLines& qsoLines) {
-  std::string head = CabrilloHeaderText(header);
-  std::size_t size = head.size() + kEndOfLog.size() + 2;
-  for (std::string_view line : qsoLines) size += line.size() + 2;
-  std::string file = std::move(head);
-  file.reserve(size);
-  for (std::string_view line : qsoLines) file.append(line).append("\r\n");
+  std::string file = CabrilloHeaderText(header);
+  // The log's lines as they stand in its text when they can, one copy for all.
+  if (const std::optional<std::string_view> joined = qsoLines.Joined()) {
+    file.reserve(file.size() + joined->size() + kEndOfLog.size() + 2);
+    file.append(*joined);
+  } else {
+    std::size_t size = file.size() + kEndOfLog.size() + 2;
+    for (std::string_view line : qsoLines) size += line.size() + 2;
+    file.reserve(size);
+    for (std::string_view line : qsoLines) file.append(line).append("\r\n");
+  }
   file.append(kEndOfLog).append("\r\n");
   return file;
 }

@@ -1,12 +1,15 @@
 // The contact lines of a log, kept compactly: the bytes of all lines in one
-// text, each line a span of it. A loaded file's own bytes become that text,
-// so loading copies no line.
+// text, each line a span of it and followed there by CR LF. A loaded file's
+// own bytes become that text, so loading copies no line; and while no line
+// was replaced or removed, the lines stand in the text one after the other
+// as a file holds them (Joined), which the journal writes without a copy.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +36,8 @@ class QsoLines {
   void Replace(std::size_t i, std::string_view line);
   void Erase(std::size_t i);
   void clear();
-  // Room for this many more lines holding this many more bytes.
+  // Room for this many more lines holding this many more bytes; bytes 0 for
+  // lines added with AddFromText, which leaves the text where it is.
   void Reserve(std::size_t lines, std::size_t bytes);
 
   // Takes over a whole text (a file's bytes); its lines are then added with
@@ -44,6 +48,11 @@ class QsoLines {
   void AddFromText(std::size_t start, std::size_t size);
   // Gives back what the lines do not use when that is most of the text.
   void Settle();
+
+  // Every line followed by CR LF, as one view of the text, when the lines
+  // stand there that way (always after appends and loads of a saved log;
+  // not after a replacement or removal, until the text is compacted).
+  std::optional<std::string_view> Joined() const;
 
   // A copy of every line, for a comparison or a small log.
   std::vector<std::string> Lines() const;
@@ -92,10 +101,12 @@ class QsoLines {
   // Appends bytes to the text and gives their span.
   Span Store(std::string_view line);
   void Compact();
+  std::size_t EndOfLast() const { return spans_.back().start + spans_.back().size; }
 
   std::string text_;
   std::vector<Span> spans_;
-  std::size_t unused_ = 0;  // bytes of the text no line uses
+  std::size_t unused_ = 0;  // bytes of the text no line uses, the line ends included
+  bool joined_ = true;      // see Joined()
 };
 
 bool operator==(const QsoLines& lines, const std::vector<std::string>& strings);

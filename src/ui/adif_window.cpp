@@ -53,7 +53,9 @@ void TForm3::Button1Click() {
   if (!name) return;
   const AdifExportSettings settings = AdifSettingsFor(log.Header(), ui->CheckBox1->isChecked(),
                                                       ToAnsi(ui->Edit1->text()), ToAnsi(ui->Edit2->text()));
-  WriteFileAtomically(*name, BuildAdifFile(log.Contacts(), settings));
+  // Written a piece at a time: a long log's file is never held whole.
+  AdifFileWriter file(log.Contacts(), settings);
+  WriteFileAtomically(*name, [&file] { return file.Next(); });
   program_.platform.MessageBox(this, QStringLiteral("Plik ADIF został zapisany!"), QStringLiteral("Informacja"),
                                MsgIcon::Information, MsgButtons::Ok);
 }

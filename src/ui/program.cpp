@@ -79,32 +79,37 @@ void Program::OfferRestore() {
 
 std::string Program::JournalHeader() const { return CabrilloHeaderText(log.Header()); }
 
-std::string Program::JournalContacts() const {
+void Program::RewriteJournal(bool clean) {
+  const QsoLines& contacts = log.Contacts();
+  if (const std::optional<std::string_view> joined = contacts.Joined()) {
+    journal->Rewrite(JournalHeader(), *joined, clean);
+    return;
+  }
   std::size_t size = 0;
-  for (std::string_view line : log.Contacts()) size += line.size() + 2;
+  for (std::string_view line : contacts) size += line.size() + 2;
   std::string bytes;
   bytes.reserve(size);
-  for (std::string_view line : log.Contacts()) bytes.append(line).append("\r\n");
-  return bytes;
+  for (std::string_view line : contacts) bytes.append(line).append("\r\n");
+  journal->Rewrite(JournalHeader(), bytes, clean);
 }
 
 void Program::ContactsChanged(const ContactChange& change) {
   if (change.kind == ContactChange::Kind::Appended) {
     for (std::size_t i = change.first; i < change.first + change.count; ++i)
-      if (!journal->Append(log.Line(i))) return journal->Rewrite(JournalHeader(), JournalContacts(), false);
+      if (!journal->Append(log.Line(i))) return RewriteJournal(false);
     return;
   }
   // A load keeps the log's unsaved mark; an edit or a removal leaves the log unsaved.
   const bool clean = change.kind == ContactChange::Kind::Reset && !state.LogUnsaved;
-  journal->Rewrite(JournalHeader(), JournalContacts(), clean);
+  RewriteJournal(clean);
 }
 
-void Program::JournalWhole() { journal->Rewrite(JournalHeader(), JournalContacts(), !state.LogUnsaved); }
+void Program::JournalWhole() { RewriteJournal(!state.LogUnsaved); }
 
 void Program::JournalSaved(std::string_view file) { journal->MarkSaved(JournalHeader(), file); }
 
 void Program::JournalLeft() {
-  if (!journal->MarkClean()) journal->Rewrite(JournalHeader(), JournalContacts(), true);
+  if (!journal->MarkClean()) RewriteJournal(true);
 }
 
 }  // namespace kestavola

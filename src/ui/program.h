@@ -63,10 +63,11 @@ class Program : private LogObserver {
  private:
   void OfferRestore();
   void ContactsChanged(const ContactChange& change) override;
-  // The header lines as the save writes them, and every contact line, each
-  // ending in CR LF.
+  // The header lines as the save writes them.
   std::string JournalHeader() const;
-  std::string JournalContacts() const;
+  // The journal written whole: the header, then every contact line ending in
+  // CR LF, taken from the log's text without a copy when they stand there so.
+  void RewriteJournal(bool clean);
 
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;

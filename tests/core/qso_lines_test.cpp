@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestavola {
@@ -33,6 +35,7 @@ TEST(QsoLines, AgreeWithAVectorOfStringsThroughAnyChanges) {
   std::mt19937 random(7);
   QsoLines lines;
   std::vector<std::string> expected;
+  int joinedSteps = 0;
   for (int step = 0; step < 5000; ++step) {
     const std::string line = std::string(random() % 90, static_cast<char>('A' + random() % 26));
     const unsigned what = random() % 4;
@@ -49,10 +52,19 @@ TEST(QsoLines, AgreeWithAVectorOfStringsThroughAnyChanges) {
       expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(i));
     }
     ASSERT_EQ(lines, expected) << "step " << step;
+    // When the lines stand in the text as a file holds them, that view is
+    // exactly the lines, each with its CR LF.
+    if (const std::optional<std::string_view> joined = lines.Joined()) {
+      std::string file;
+      for (const std::string& each : expected) file += each + "\r\n";
+      ASSERT_EQ(*joined, file) << "step " << step;
+      ++joinedSteps;
+    }
   }
+  EXPECT_GT(joinedSteps, 0);
   // Replaced and removed bytes do not pile up: at most the live bytes twice.
   std::size_t live = 0;
-  for (const std::string& line : expected) live += line.size();
+  for (const std::string& line : expected) live += line.size() + 2;
   EXPECT_LE(lines.Text().size(), 2 * live + 90);
 }
 
@@ -77,7 +89,38 @@ TEST(QsoLines, AnAdoptedTextMostlyOfOtherLinesIsDroppedForTheLines) {
   lines.AddFromText(10000, kHf.size());
   lines.Settle();
   EXPECT_EQ(lines, std::vector<std::string>{kHf});
-  EXPECT_EQ(lines.Text(), kHf);
+  EXPECT_EQ(lines.Text(), kHf + "\r\n");
+}
+
+// A saved log's lines are handed on as the file holds them, without a copy;
+// what follows the last contact (the end line) goes at the next append.
+TEST(QsoLines, ALoadedLogsLinesStandJoinedUntilOneIsChangedInLength) {
+  QsoLines lines;
+  const std::string head = "START-OF-LOG: 2.0\r\n";
+  lines.Adopt(head + kHf + "\r\n" + kVhf + "\r\nEND-OF-LOG:\r\n");
+  lines.AddFromText(head.size(), kHf.size());
+  lines.AddFromText(head.size() + kHf.size() + 2, kVhf.size());
+  lines.Settle();
+  ASSERT_TRUE(lines.Joined());
+  EXPECT_EQ(*lines.Joined(), kHf + "\r\n" + kVhf + "\r\n");
+  lines.push_back("QSO: next");
+  ASSERT_TRUE(lines.Joined());
+  EXPECT_EQ(*lines.Joined(), kHf + "\r\n" + kVhf + "\r\nQSO: next\r\n");
+  lines.Replace(0, kHf.substr(0, 20));
+  EXPECT_FALSE(lines.Joined()) << "a shorter line leaves a gap before its line end";
+  EXPECT_EQ(lines, (std::vector<std::string>{kHf.substr(0, 20), kVhf, "QSO: next"}));
+}
+
+TEST(QsoLines, LinesBetweenContactsOrBareLineFeedsAreNotJoined) {
+  for (const std::string& between : {std::string("\r\nX-QSO: gone\r\n"), std::string("\n")}) {
+    QsoLines lines;
+    lines.Adopt(kHf + between + kVhf + "\r\n");
+    lines.AddFromText(0, kHf.size());
+    lines.AddFromText(kHf.size() + between.size(), kVhf.size());
+    lines.Settle();
+    ASSERT_TRUE(lines.Joined()) << "made so by the settling";
+    EXPECT_EQ(*lines.Joined(), kHf + "\r\n" + kVhf + "\r\n");
+  }
 }
 
 }  // namespace
