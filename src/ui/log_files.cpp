@@ -86,9 +86,20 @@ void TForm1::Button6Click() {
   const std::optional<QString> name =
       platform_.OpenFileName(this, QStringLiteral("Cabrillo files|*.cbr|All files|*.*"), 1);
   if (!name) return;
-  LoadedCabrillo log = ReadCabrilloLog(ReadWholeFile(*name));
+  LoadNamedFile(*name);
+}
+
+void TForm1::OpenLogFile(const QString& path) {
+  const CallFieldAfter back{*this};
+  // Only a log restored at start can be unsaved here: it gets the same offer.
+  if (!AskToSaveBeforeLeaving(kUnsavedBeforeLoad)) return;
+  LoadNamedFile(path);
+}
+
+void TForm1::LoadNamedFile(const QString& path) {
+  LoadedCabrillo log = ReadCabrilloLog(ReadWholeFile(path));
   if (!log.IsLog()) {
-    platform_.MessageBox(this, QStringLiteral("Plik nie jest logiem Cabrillo:\n") + *name, kAppTitle,
+    platform_.MessageBox(this, QStringLiteral("Plik nie jest logiem Cabrillo:\n") + path, kAppTitle,
                          MsgIcon::Error, MsgButtons::Ok);
     return;
   }
@@ -103,12 +114,6 @@ void TForm1::Button7Click() {
   hide();
   program_.Form3->OpenForExport(QStringLiteral("Kestavola ") + QString::number(platform_.Today().year()),
                                 ui->Edit1->text());
-}
-
-void TForm1::OpenLogFile(const QString& path) {
-  // Only a log restored at start can be unsaved here: it gets the same offer.
-  if (!AskToSaveBeforeLeaving(kUnsavedBeforeLoad)) return;
-  LoadCabrilloLog(program_, ReadCabrilloLog(ReadWholeFile(path)));
 }
 
 }  // namespace kestavola

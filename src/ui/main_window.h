@@ -125,6 +125,8 @@ class TForm1 : public QWidget {
   bool RefuseWithoutHeader();
   // The exit question; false when the operator chose to save and the save was not done.
   bool AskToSaveBeforeLeaving(const QString& question);
+  // The load of a named file, refusing one that is no log, for the button and the start.
+  void LoadNamedFile(const QString& path);
   // Makes the radio client and follows the radio when the settings say so.
   void ConnectRadio();
   void UseRadio(bool on);

@@ -100,7 +100,8 @@ TEST_P(StartWithBrokenLogTest, ShowsTheErrorBoxAndStartsEmpty) {
   if (!c.bytes.empty()) WriteBytes(path, c.bytes);
   StartWith({path});
 
-  ASSERT_EQ(Boxes(), std::vector<AskedBox>{FailureBox(c.message)});
+  // The box names the file above its cause.
+  ASSERT_EQ(Boxes(), std::vector<AskedBox>{FailureBox(QString(c.message).replace("%1", path))});
   EXPECT_TRUE(program->Form1->isVisible());
   EXPECT_EQ(Log().Count(), 0u);
   EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
@@ -118,13 +119,11 @@ TEST_P(StartWithBrokenLogTest, ShowsTheErrorBoxAndStartsEmpty) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, StartWithBrokenLogTest,
     ::testing::Values(
-        FaultCase{"Missing", "", false, "File not found"},
-        FaultCase{"AFolder", "", true, "File access denied"},
-        FaultCase{"LastContactUnreadable",
-                  CrLfLines({"CALLSIGN: Q1AAA", "CATEGORY: Grupa I", kHfQso1,
-                        "QSO:  3500 PH 2024-05-13 05x2 Q1AAA/P       59     GD Q2BBB         57     DE ",
-                        "END-OF-LOG:"}),
-                  false, "'x2' is not a valid integer value"}),
+        FaultCase{"Missing", "", false, "Nie udało się odczytać pliku:\n%1\nPlik nie istnieje"},
+        FaultCase{"AFolder", "", true, "Nie udało się odczytać pliku:\n%1\nPod tą nazwą jest folder"},
+        // A log whose last contact cannot be read loads all the same now;
+        // a file that is no log is refused.
+        FaultCase{"NotALog", "Lista zakupów\r\nchleb\r\n", false, "Plik nie jest logiem Cabrillo:\n%1"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // The journal of a run that crashed after two contacts.

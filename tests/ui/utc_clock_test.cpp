@@ -53,7 +53,7 @@ TEST_F(UtcClockTest, UntickedOnFirstStartInItsOwnPlace) {
   }
   // Last in the tab order.
   Find<QWidget>(program->Form1, "Panel1")->show();
-  FocusTo(Find<QCheckBox>(program->Form1, "CheckBox1"));
+  FocusTo(Find<QCheckBox>(program->Form1, "CheckBoxRadio"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), Clock());
 }
