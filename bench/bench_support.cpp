@@ -1,5 +1,9 @@
 #include "bench_support.h"
 
+#include <QDialog>
+
+#include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,6 +16,32 @@
 #include "sample_log.h"
 
 namespace kestavola::bench {
+
+namespace {
+
+// Set before main: every journal of this program, the probe processes'
+// included, goes to a throw-away folder (Qt's test mode under a home of its
+// own), never to the user's own application data. The folder is on the same
+// disk as /tmp.
+struct ThrowAwayAppData {
+  QTemporaryDir home;
+  ThrowAwayAppData() {
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+  }
+};
+const ThrowAwayAppData appData;
+
+}  // namespace
+
+BenchDesktop::BenchDesktop() {
+  today = QDate(2024, 6, 1);
+  utcNow = QDateTime(QDate(2024, 6, 1), QTime(4, 0), Qt::UTC);
+  anyQuestion = [](const testing::AskedBox& box) {
+    return box.buttons == MsgButtons::YesNoCancel ? MsgResult::Yes : MsgResult::No;
+  };
+  anyModalResult = QDialog::Accepted;
+}
 
 QString TempPath(const QString& name) {
   static QTemporaryDir dir;

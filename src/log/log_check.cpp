@@ -1,6 +1,7 @@
 #include "log/log_check.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -63,27 +64,27 @@ constexpr std::array<Reason, 6> kReasons{{
 
 }  // namespace
 
-std::vector<LogFinding> CheckLog(const std::vector<std::string>& qsoLines, bool vhf) {
+std::vector<LogFinding> CheckLog(const QsoLines& qsoLines, bool vhf) {
   std::vector<LogFinding> findings;
-  std::unordered_map<std::string, std::size_t> firstContact;  // by DupeKey
+  std::unordered_map<std::uint64_t, std::size_t> firstContact;  // by DupeKeyOfLine
   std::unordered_map<std::string, std::size_t> firstSerial;
   std::optional<std::size_t> lastTimed;  // the last contact with a good date and time
   for (std::size_t i = 0; i < qsoLines.size(); ++i) {
-    const std::string& line = qsoLines[i];
+    const std::string line(qsoLines[i]);
     const std::size_t n = i + 1;
     const bool goodDate = GoodDate(line);
     const bool goodTime = GoodTime(line);
     if (!goodDate) findings.push_back({n, LogFault::BadDate});
     if (!goodTime) findings.push_back({n, LogFault::BadTime});
     if (goodDate && goodTime) {
-      if (lastTimed && When(line) < When(qsoLines[*lastTimed - 1]))
+      if (lastTimed && When(line) < When(std::string(qsoLines[*lastTimed - 1])))
         findings.push_back({n, LogFault::EarlierThanBefore, *lastTimed});
       lastTimed = n;
     }
     if (RemoveBlanks(Copy(line, 73, vhf ? 9 : 5)).empty()) findings.push_back({n, LogFault::NoExchange});
     // A contact without a call sign repeats nothing, as on screen.
     if (!RemoveBlanks(Copy(line, 55, 14)).empty()) {
-      const auto [at, first] = firstContact.try_emplace(DupeKey(line), n);
+      const auto [at, first] = firstContact.try_emplace(DupeKeyOfLine(line), n);
       if (!first) findings.push_back({n, LogFault::RepeatedContact, at->second});
     }
     if (!vhf) continue;
@@ -95,14 +96,14 @@ std::vector<LogFinding> CheckLog(const std::vector<std::string>& qsoLines, bool 
   return findings;
 }
 
-std::string DescribeFinding(const LogFinding& finding, const std::vector<std::string>& qsoLines) {
+std::string DescribeFinding(const LogFinding& finding, const QsoLines& qsoLines) {
   const Reason& reason = kReasons[static_cast<std::size_t>(finding.fault)];
   std::string text = std::to_string(finding.contact) + ": " + reason.text;
   if (reason.after) text += std::to_string(finding.other) + reason.after;
-  return text + ": " + qsoLines[finding.contact - 1];
+  return text.append(": ").append(qsoLines[finding.contact - 1]);
 }
 
-std::vector<std::string> DescribeFindings(const std::vector<std::string>& qsoLines, bool vhf) {
+std::vector<std::string> DescribeFindings(const QsoLines& qsoLines, bool vhf) {
   std::vector<std::string> texts;
   for (const LogFinding& finding : CheckLog(qsoLines, vhf))
     texts.push_back(DescribeFinding(finding, qsoLines));

@@ -13,8 +13,8 @@ bool IsVhfCategory(const std::string& category) {
 
 namespace {
 
-constexpr const char* kHfFrequency[] = {"  3500", "  7000"};
-constexpr const char* kMode[] = {" PH ", " CW ", " FM "};
+constexpr std::string_view kHfFrequency[] = {"  3500", "  7000"};
+constexpr std::string_view kMode[] = {"PH", "CW", "FM"};
 
 // Keeps the last n characters of blanks + text, so short texts are right-aligned.
 std::string RightAligned(const std::string& text, int blanks, long n) {
@@ -35,13 +35,21 @@ void CutTo(std::string& s, std::size_t n) {
 
 }  // namespace
 
+std::string_view FrequencyColumns(int bandIndex, bool vhf) {
+  if (vhf) return "144000";
+  if (bandIndex == 0 || bandIndex == 1) return kHfFrequency[bandIndex];
+  return {};
+}
+
+std::string_view ModeColumns(int modeIndex) {
+  if (modeIndex >= 0 && modeIndex <= 2) return kMode[modeIndex];
+  return {};
+}
+
 std::string BuildQsoLine(const QsoFields& f) {
   std::string s = "QSO:";
-  if (f.vhf)
-    s += "144000";
-  else if (f.bandIndex == 0 || f.bandIndex == 1)
-    s += kHfFrequency[f.bandIndex];
-  if (f.modeIndex >= 0 && f.modeIndex <= 2) s += kMode[f.modeIndex];
+  s += FrequencyColumns(f.bandIndex, f.vhf);
+  if (const std::string_view mode = ModeColumns(f.modeIndex); !mode.empty()) s.append(" ").append(mode).append(" ");
   s += f.date + " ";
   s += Copy(f.time, 1, 2) + Copy(f.time, 4, 2) + " ";
   s += f.ownCall + std::string(40, ' ');
@@ -108,8 +116,9 @@ std::optional<QsoFields> ReadQsoLine(std::string_view line) {
       }
   }
   f.modeIndex = -1;
+  // A mode is written with a blank either side.
   for (int mode = 0; mode < 3; ++mode)
-    if (line.substr(at, 4) == kMode[mode]) {
+    if (line.size() >= at + 4 && line[at] == ' ' && line.substr(at + 1, 2) == kMode[mode] && line[at + 3] == ' ') {
       f.modeIndex = mode;
       at += 4;
       break;

@@ -13,9 +13,8 @@
 // How the owner of the log drives it:
 //   at start-up  TakeFolder(); then FindUnsaved(), and after the operator's
 //                answer either load that log or SetAside() the journal;
-//   whole        Rewrite(header, contacts, clean) when the header is confirmed,
-//                a log is loaded, or the contacts change other than by one
-//                added at the end;
+//   whole        Rewrite(header, contacts, clean) when the header is confirmed
+//                or a log is loaded, and after any step below gave false;
 //   each Add     Append(line); false means the journal is out of step with the
 //                log (a write failed): write it whole with Rewrite. Every line
 //                the log gains passes here, in order: the saved-file check of

@@ -86,7 +86,7 @@ void TForm1::EditContact() {
   const QModelIndex current = ui->ListBox1->currentIndex();
   if (!current.isValid()) return;
   const auto row = static_cast<std::size_t>(current.row());
-  const std::string line = log_->Line(row);
+  const std::string line(program_.log.Line(row));
   const std::optional<QsoFields> contact = ReadQsoLine(line);
   if (!contact) {
     platform_.MessageBox(this, QStringLiteral("Tej łączności nie można poprawić:\n") + FromAnsi(line),
@@ -99,24 +99,23 @@ void TForm1::EditContact() {
   if (!accepted) return;
   const std::string corrected = BuildQsoLine(form.Contact());
   if (corrected == line) return;
-  log_->ReplaceLine(row, corrected);
+  // The list, the repeat marker, the summary and the journal follow the log.
+  program_.log.Replace(row, corrected);
   state_.LogUnsaved = true;
-  program_.JournalReplaced(row, line, corrected);
 }
 
 void TForm1::DeleteContact() {
   const QModelIndex current = ui->ListBox1->currentIndex();
   if (!current.isValid()) return;
   const auto row = static_cast<std::size_t>(current.row());
-  const std::string line = log_->Line(row);
+  const std::string line(program_.log.Line(row));
   const MsgResult answer =
       platform_.MessageBox(this, QStringLiteral("Usunąć łączność?\n") + FromAnsi(line), QStringLiteral("Uwaga"),
                            MsgIcon::Question, MsgButtons::YesNoDefaultNo);
   FocusCallField();
   if (answer != MsgResult::Yes) return;
-  log_->RemoveLine(row);
+  program_.log.Remove(row);
   state_.LogUnsaved = true;
-  program_.JournalRemoved(row, line);
 }
 
 }  // namespace kestavola

@@ -147,6 +147,8 @@ TEST(CommandLineTest, AnOptionsValueIsNeverTheLog) {
 
   EXPECT_EQ(HelpText(kWithValue),
             "Użycie: kestavola [opcje] [plik.cbr]\n"
+            "        kestavola --check plik.cbr\n"
+            "        kestavola --adif plik.cbr plik.adi [--freq]\n"
             "Kestavola: dziennik łączności zawodów krótkofalarskich „Zawody Kestavola”.\n"
             "\n"
             "Argumenty:\n"

@@ -1,5 +1,6 @@
 // What the tests of correcting the log share: a log of three contacts typed
-// in, the keys into the list, and the correcting window driven as it opens.
+// in, the keys into the list, the correcting window driven as it opens, and
+// the delete question.
 #pragma once
 
 #include <QComboBox>
@@ -14,16 +15,6 @@
 
 namespace kestavola::testing {
 
-inline bool operator==(const AskedBox& a, const AskedBox& b) {
-  return a.text == b.text && a.title == b.title && a.icon == b.icon && a.buttons == b.buttons;
-}
-inline std::ostream& operator<<(std::ostream& os, const AskedBox& box) {
-  return os << '[' << box.title.toStdString() << ' ' << static_cast<int>(box.icon) << ' '
-            << static_cast<int>(box.buttons) << "] " << box.text.toStdString();
-}
-
-inline AskedBox ErrorBox(const QString& text) { return {text, "Błąd", MsgIcon::Error, MsgButtons::Ok}; }
-
 // The contacts of the fixture's log, as Add writes them (own call Q1AAA,
 // region GD, on 2024-03-05).
 inline const std::string kHf1 = "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q2BBB         59     DE ";
@@ -31,6 +22,11 @@ inline const std::string kHf2 = "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59 
 inline const std::string kHf3 = "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q4DDD         59     KO ";
 inline const std::string kVhf1 = "QSO:144000 PH 2024-03-05 1700 Q1AAA         59      1 Q2BBB         59  007AB12CD ";
 inline const std::string kVhf2 = "QSO:144000 PH 2024-03-05 1700 Q1AAA         59      2 Q3CCC         59  012KO02MD ";
+
+// The delete question for a line, No the default.
+inline AskedBox DeleteQuestionBox(const std::string& line) {
+  return CautiousQuestionBox("Usunąć łączność?\n" + FromAnsi(line));
+}
 
 class LogCorrectionTest : public JournalTest {
  protected:
@@ -129,7 +125,7 @@ class LogCorrectionTest : public JournalTest {
     EXPECT_TRUE(Opened());
     EXPECT_EQ(FocusInMainWindow(), Main("Edit4"));
     EXPECT_EQ(Log().Lines(), c.lines);
-    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
   }
 
   template <typename T = QLineEdit>
@@ -155,7 +151,6 @@ class LogCorrectionTest : public JournalTest {
     QAbstractItemView* view = list->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(entry, 0)).center());
   }
-
 };
 
 }  // namespace kestavola::testing

@@ -112,7 +112,7 @@ TEST_P(CorrectionPowerCutTest, TheChangeWhoseHandlerReturnedComesBack) {
   disk.Cut();
   platform.boxAnswers = {MsgResult::Yes};
   StartAgain();
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(static_cast<int>(c.restored.size()))});
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(static_cast<int>(c.restored.size()))});
   EXPECT_EQ(Log().Lines(), c.restored);
 }
 

@@ -33,7 +33,7 @@ TEST_F(LogCorrectionTest, UpLeadsFromTheCallFieldIntoTheListAndEscapeBack) {
   Click(List()->viewport());
   EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHf1, kHf2, kHf3}));
   EXPECT_FALSE(program->state.LogUnsaved);
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 
   // The list keeps its place between the header button and the band list.
   FocusTo(Find<QWidget>(program->Form1, "Button1"));
@@ -112,7 +112,7 @@ TEST_F(LogCorrectionTest, OkReplacesTheLineInPlaceAndOnlyThatRowIsRepainted) {
                 kHf1, "QSO:  7000 CW 2024-03-05 0417 Q1AAA         599    GD Q3CXC/P       579 GDA/3 ", kHf3}));
   EXPECT_TRUE(program->state.LogUnsaved);
   EXPECT_EQ(FocusInMainWindow(), Main("Edit4"));
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
   ASSERT_EQ(changed.size(), 1);
   EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
   EXPECT_EQ(changed[0][1].toModelIndex().row(), 1);
@@ -146,7 +146,7 @@ TEST_F(LogCorrectionTest, AnulujEscapeAndAnUnchangedOkChangeNothing) {
   Key(List(), Qt::Key_Return);
   EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHf1, kHf2, kHf3}));
   EXPECT_FALSE(program->state.LogUnsaved);
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(LogCorrectionTest, OkRefusesWhatTheMainWindowRefusesAndKeepsTheWindowOpen) {
@@ -174,20 +174,20 @@ TEST_F(LogCorrectionTest, OkRefusesWhatTheMainWindowRefusesAndKeepsTheWindowOpen
       Key(field, Qt::Key_Delete);
       Type(field, c.typed);
       Key(field, Qt::Key_Return);
-      EXPECT_EQ(platform.boxes, std::vector<AskedBox>{ErrorBox(c.error)});
+      EXPECT_EQ(Boxes(), std::vector<AskedBox>{ErrorBox(c.error)});
       EXPECT_TRUE(form.isVisible());
       EXPECT_EQ(Focused(), field);
       // Leaving the field checks it too (the call only on OK).
       if (field != Field(form, "Edit4")) {
         Key(field, Qt::Key_Tab);
-        EXPECT_EQ(platform.boxes.size(), 2u);
+        EXPECT_EQ(Boxes().size(), 2u);
         EXPECT_EQ(Focused(), field);
       }
       Key(Focused(), Qt::Key_Escape);
     });
     Key(List(), Qt::Key_Return);
     EXPECT_TRUE(Opened());
-    EXPECT_EQ(platform.boxes.size(), c.field == std::string("Edit4") ? 1u : 2u) << "nothing asked on leaving";
+    EXPECT_EQ(Boxes().size(), c.field == std::string("Edit4") ? 1u : 2u) << "nothing asked on leaving";
   }
   EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHf1, kHf2, kHf3}));
 }
@@ -207,7 +207,7 @@ TEST_F(LogCorrectionTest, TheFieldsKeepTheMainWindowsInputRules) {
   });
   Key(List(), Qt::Key_Return);
   EXPECT_EQ(Log().Line(0), "QSO:  3500 PH 2024-03-06 0400 Q1AAA         57   PO/1 Q5EEE         59      \xAF ");
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(LogCorrectionTest, ADoubleClickOpensTheLineClicked) {
@@ -236,7 +236,7 @@ TEST_F(LogCorrectionTest, ALineEditedByHandIsRefusedAndLeftAsItIs) {
   ClickLoad();
   SelectByKeys(1);
   Key(List(), Qt::Key_Return);
-  EXPECT_EQ(platform.boxes,
+  EXPECT_EQ(Boxes(),
             std::vector<AskedBox>{ErrorBox("Tej łączności nie można poprawić:\n" + FromAnsi(byHand))});
   EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHf2, byHand}));
   EXPECT_FALSE(program->state.LogUnsaved);
@@ -280,13 +280,12 @@ TEST_F(LogCorrectionTest, DeleteAsksWithNoTheDefaultAndYesRemovesTheLine) {
   Save();
   const std::string third = "QSO:144000 PH 2024-03-05 1700 Q1AAA         59      3 Q4DDD         59  003KO03AA ";
   ASSERT_EQ(Log().Lines(), (std::vector<std::string>{kVhf1, kVhf2, third}));
-  const AskedBox question{"Usunąć łączność?\n" + FromAnsi(kVhf2), "Uwaga", MsgIcon::Question,
-                          MsgButtons::YesNoDefaultNo};
+  const AskedBox question = DeleteQuestionBox(kVhf2);
 
   SelectByKeys(1);
   platform.boxAnswers = {MsgResult::No};
   Key(List(), Qt::Key_Delete);
-  EXPECT_EQ(platform.boxes, std::vector<AskedBox>{question});
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{question});
   EXPECT_EQ(FocusInMainWindow(), Main("Edit4"));
   EXPECT_EQ(Log().Count(), 3u);
   EXPECT_FALSE(program->state.LogUnsaved);
@@ -296,7 +295,7 @@ TEST_F(LogCorrectionTest, DeleteAsksWithNoTheDefaultAndYesRemovesTheLine) {
   QSignalSpy reset(List()->model(), &QAbstractItemModel::modelReset);
   platform.boxAnswers = {MsgResult::Yes};
   Key(List(), Qt::Key_Delete);
-  EXPECT_EQ(platform.boxes, (std::vector<AskedBox>{question, question}));
+  EXPECT_EQ(Boxes(), (std::vector<AskedBox>{question, question}));
   EXPECT_EQ(FocusInMainWindow(), Main("Edit4"));
   EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kVhf1, third}));
   EXPECT_TRUE(program->state.LogUnsaved);

@@ -62,7 +62,7 @@ class StartWithLogTest : public JournalTest {
 TEST_F(StartWithLogTest, LoadsTheLogAsTheLoadButtonDoes) {
   WriteBytes(Path("zawody 2024.cbr"), kLog);
   StartWith({Path("zawody 2024.cbr")});
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(platform.dialogs.empty()) << "no open dialog: the file is named";
   EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kVhfQso1, kVhfQso2}));
   EXPECT_EQ(Header("Edit2")->text(), "Anna Łącka");
@@ -100,10 +100,8 @@ TEST_P(StartWithBrokenLogTest, ShowsTheErrorBoxAndStartsEmpty) {
   if (!c.bytes.empty()) WriteBytes(path, c.bytes);
   StartWith({path});
 
-  ASSERT_EQ(platform.BoxTexts(), std::vector<QString>{c.message});
-  EXPECT_EQ(platform.boxes[0].title, "Kestavola");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Error);
-  EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
+  // The box names the file above its cause.
+  ASSERT_EQ(Boxes(), std::vector<AskedBox>{FailureBox(QString(c.message).replace("%1", path))});
   EXPECT_TRUE(program->Form1->isVisible());
   EXPECT_EQ(Log().Count(), 0u);
   EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
@@ -121,13 +119,11 @@ TEST_P(StartWithBrokenLogTest, ShowsTheErrorBoxAndStartsEmpty) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, StartWithBrokenLogTest,
     ::testing::Values(
-        FaultCase{"Missing", "", false, "File not found"},
-        FaultCase{"AFolder", "", true, "File access denied"},
-        FaultCase{"LastContactUnreadable",
-                  CrLfLines({"CALLSIGN: Q1AAA", "CATEGORY: Grupa I", kHfQso1,
-                        "QSO:  3500 PH 2024-05-13 05x2 Q1AAA/P       59     GD Q2BBB         57     DE ",
-                        "END-OF-LOG:"}),
-                  false, "'x2' is not a valid integer value"}),
+        FaultCase{"Missing", "", false, "Nie udało się odczytać pliku:\n%1\nPlik nie istnieje"},
+        FaultCase{"AFolder", "", true, "Nie udało się odczytać pliku:\n%1\nPod tą nazwą jest folder"},
+        // A log whose last contact cannot be read loads all the same now;
+        // a file that is no log is refused.
+        FaultCase{"NotALog", "Lista zakupów\r\nchleb\r\n", false, "Plik nie jest logiem Cabrillo:\n%1"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // The journal of a run that crashed after two contacts.
@@ -141,19 +137,20 @@ TEST_F(StartWithLogTest, TheRecoveryOfferComesFirstAndARestoredLogIsOfferedASave
     const char* name;
     std::deque<MsgResult> answers;
     std::deque<std::optional<QString>> saveAnswers;
-    std::vector<QString> boxes;
+    std::vector<AskedBox> boxes;
     std::vector<std::string> lines;
     bool unsaved;  // the load keeps the mark, as the button's load does
   };
   const std::vector<std::string> restored{kHfQso1, kHfQso2}, named{kVhfQso1, kVhfQso2};
   for (const Case& c : {
-           Case{"NotRestored", {MsgResult::No}, {}, {RestoreQuestion(2)}, named, false},
+           Case{"NotRestored", {MsgResult::No}, {}, {RestoreBox(2)}, named, false},
            Case{"RestoredNotSaved", {MsgResult::Yes, MsgResult::No}, {},
-                {RestoreQuestion(2), kUnsavedQuestion}, named, true},
+                {RestoreBox(2), QuestionBox(kUnsavedQuestion)}, named, true},
            Case{"RestoredSaveCancelled", {MsgResult::Yes, MsgResult::Yes}, {std::nullopt},
-                {RestoreQuestion(2), kUnsavedQuestion}, restored, true},
+                {RestoreBox(2), QuestionBox(kUnsavedQuestion)}, restored, true},
            Case{"RestoredAndSaved", {MsgResult::Yes, MsgResult::Yes}, {Path("restored.cbr")},
-                {RestoreQuestion(2), kUnsavedQuestion, "Plik Cabrillo został zapisany!"}, named, false},
+                {RestoreBox(2), QuestionBox(kUnsavedQuestion), InformationBox("Plik Cabrillo został zapisany!")},
+                named, false},
        }) {
     SCOPED_TRACE(c.name);
     Crash();
@@ -164,7 +161,7 @@ TEST_F(StartWithLogTest, TheRecoveryOfferComesFirstAndARestoredLogIsOfferedASave
     platform.dialogAnswers = c.saveAnswers;
     program = std::make_unique<Program>(platform);
     StartWith({Path("log.cbr")});
-    EXPECT_EQ(platform.BoxTexts(), c.boxes);
+    EXPECT_EQ(Boxes(), c.boxes);
     EXPECT_TRUE(platform.boxAnswers.empty() && platform.dialogAnswers.empty());
     EXPECT_EQ(Log().Lines(), c.lines);
     EXPECT_EQ(program->state.LogUnsaved, c.unsaved);

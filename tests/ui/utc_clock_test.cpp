@@ -53,7 +53,7 @@ TEST_F(UtcClockTest, UntickedOnFirstStartInItsOwnPlace) {
   }
   // Last in the tab order.
   Find<QWidget>(program->Form1, "Panel1")->show();
-  FocusTo(Find<QCheckBox>(program->Form1, "CheckBox1"));
+  FocusTo(Find<QCheckBox>(program->Form1, "CheckBoxRadio"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), Clock());
 }
@@ -87,7 +87,7 @@ TEST_P(ClockCrossingTest, FieldsFollowTheClockAtTheNextMinute) {
   EXPECT_TRUE(ShowsSoon(c.dateAfter, c.timeAfter)) << Date().toStdString() << ' ' << Time().toStdString();
   EXPECT_EQ(Arrows()->Position(), c.after.time().minute());
   ExpectFollowing(true);
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +128,7 @@ TEST_F(UtcClockTest, UntickingKeepsTheValuesShownAndTheStepsGoOnFromThem) {
   FocusTo(Main("Edit4"));
   EXPECT_EQ(Time(), "12:34");
   EXPECT_EQ(Arrows()->Position(), 34);
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 // The header's category, the Page keys and a loaded log leave the clock's
