@@ -83,6 +83,17 @@ TEST_F(CorrectionJournalTest, ALineOfAnotherLengthIsWrittenWhole) {
   EXPECT_EQ(Journal(), HfHeader("Q1AAA", "Grupa I", {}) + CrLf({shorter, kHf3}));
 }
 
+// The journal follows the log, not the window: a line replaced or removed by
+// whatever changes the log is in the journal when the call returns.
+TEST_F(CorrectionJournalTest, FollowsAReplaceAndARemoveOfTheLogItself) {
+  StartHfLog();
+  const std::string header = HfHeader("Q1AAA", "Grupa I", {});
+  Log().Replace(1, kCorrected);
+  EXPECT_EQ(Journal(), header + CrLf({kHf1, kCorrected, kHf3}));
+  Log().Remove(0);
+  EXPECT_EQ(Journal(), header + CrLf({kHf1Removed, kCorrected, kHf3}));
+}
+
 struct CutCase {
   const char* name;
   bool savedFirst;
