@@ -1,10 +1,12 @@
 #include "log/log_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "log/cabrillo.h"
 #include "log/calendar.h"
@@ -54,8 +56,8 @@ bool HasNonBlank(std::string_view s) { return s.find_first_not_of(' ') != std::s
 
 // A sent serial number as a number is the same with leading zeros. Its at
 // most five characters are packed into one key, with their count, so that
-// the serials need no text of their own; 0 when there is none.
-std::uint64_t SerialKey(std::string_view line) {
+// the serials need no text of their own.
+std::optional<std::uint64_t> SerialKey(std::string_view line) {
   std::string_view serial = Field(line, 49, 5);
   const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
   while (!serial.empty() && trimmed(serial.front())) serial.remove_prefix(1);
@@ -66,7 +68,8 @@ std::uint64_t SerialKey(std::string_view line) {
   }
   std::uint64_t key = serial.size();
   for (char c : serial) key = key << 8 | static_cast<unsigned char>(c);
-  return serial.empty() ? 0 : key;
+  if (serial.empty()) return std::nullopt;
+  return key;
 }
 
 // The reason's text around the other contact's number (Windows-1250 bytes).
@@ -87,12 +90,39 @@ constexpr std::array<Reason, 6> kReasons{{
 
 }  // namespace
 
+namespace {
+
+// For each contact, the number of the first contact with the same key before
+// it, 0 for a first one; a contact without a key takes no part. Sorting (key, number)
+// pairs keeps the check's memory to one pair a contact, freed at its end,
+// where a hash table's node a contact stayed in the heap after it.
+template <typename KeyOf>
+std::vector<std::uint32_t> FirstWithSameKey(const QsoLines& qsoLines, KeyOf keyOf) {
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
+  keyed.reserve(qsoLines.size());
+  for (std::size_t i = 0; i < qsoLines.size(); ++i)
+    if (const std::optional<std::uint64_t> key = keyOf(qsoLines[i]))
+      keyed.emplace_back(*key, static_cast<std::uint32_t>(i + 1));
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<std::uint32_t> first(qsoLines.size() + 1, 0);
+  for (std::size_t i = 1; i < keyed.size(); ++i)
+    if (keyed[i].first == keyed[i - 1].first)
+      first[keyed[i].second] = first[keyed[i - 1].second] != 0 ? first[keyed[i - 1].second] : keyed[i - 1].second;
+  return first;
+}
+
+// A contact without a call sign repeats nothing, as on screen.
+std::optional<std::uint64_t> ContactKey(std::string_view line) {
+  if (!HasNonBlank(Field(line, 55, 14))) return std::nullopt;
+  return DupeKeyOfLine(line);
+}
+
+}  // namespace
+
 std::vector<LogFinding> CheckLog(const QsoLines& qsoLines, bool vhf) {
   std::vector<LogFinding> findings;
-  std::unordered_map<std::uint64_t, std::size_t> firstContact;  // by DupeKeyOfLine
-  std::unordered_map<std::uint64_t, std::size_t> firstSerial;   // by SerialKey
-  firstContact.reserve(qsoLines.size());
-  if (vhf) firstSerial.reserve(qsoLines.size());
+  const std::vector<std::uint32_t> firstContact = FirstWithSameKey(qsoLines, ContactKey);
+  const std::vector<std::uint32_t> firstSerial = vhf ? FirstWithSameKey(qsoLines, SerialKey) : std::vector<std::uint32_t>();
   std::optional<std::size_t> lastTimed;  // the last contact with a good date and time
   for (std::size_t i = 0; i < qsoLines.size(); ++i) {
     const std::string_view line = qsoLines[i];
@@ -107,16 +137,8 @@ std::vector<LogFinding> CheckLog(const QsoLines& qsoLines, bool vhf) {
       lastTimed = n;
     }
     if (!HasNonBlank(Field(line, 73, vhf ? 9 : 5))) findings.push_back({n, LogFault::NoExchange});
-    // A contact without a call sign repeats nothing, as on screen.
-    if (HasNonBlank(Field(line, 55, 14))) {
-      const auto [at, first] = firstContact.try_emplace(DupeKeyOfLine(line), n);
-      if (!first) findings.push_back({n, LogFault::RepeatedContact, at->second});
-    }
-    if (!vhf) continue;
-    if (const std::uint64_t serial = SerialKey(line); serial != 0) {
-      const auto [at, first] = firstSerial.try_emplace(serial, n);
-      if (!first) findings.push_back({n, LogFault::RepeatedSerial, at->second});
-    }
+    if (firstContact[n] != 0) findings.push_back({n, LogFault::RepeatedContact, firstContact[n]});
+    if (vhf && firstSerial[n] != 0) findings.push_back({n, LogFault::RepeatedSerial, firstSerial[n]});
   }
   return findings;
 }
