@@ -1,5 +1,9 @@
 #include "bench_support.h"
 
+#include <QDialog>
+
+#include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,6 +16,45 @@
 #include "sample_log.h"
 
 namespace kestavola::bench {
+
+namespace {
+
+// Set before main: every journal of this program, the probe processes'
+// included, goes to a throw-away folder (Qt's test mode under a home of its
+// own), never to the user's own application data. The folder is on the same
+// disk as /tmp.
+struct ThrowAwayAppData {
+  QTemporaryDir home;
+  ThrowAwayAppData() {
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+  }
+};
+const ThrowAwayAppData appData;
+
+}  // namespace
+
+BenchDesktop::BenchDesktop() {
+  today = QDate(2024, 6, 1);
+  utcNow = QDateTime(QDate(2024, 6, 1), QTime(4, 0), Qt::UTC);
+  anyQuestion = [](const testing::AskedBox& box) {
+    return box.buttons == MsgButtons::YesNoCancel ? MsgResult::Yes : MsgResult::No;
+  };
+  anyModalResult = QDialog::Accepted;
+}
+
+std::optional<QString> BenchDesktop::SaveFileName(QWidget* parent, const QString& presetName, const QString& filter,
+                                                  int filterIndex) {
+  std::optional<QString> name = FakePlatform::SaveFileName(parent, presetName, filter, filterIndex);
+  named = std::chrono::steady_clock::now();
+  return name;
+}
+
+MsgResult BenchDesktop::MessageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
+                                   MsgButtons buttons) {
+  if (title == QStringLiteral("Informacja")) informed = std::chrono::steady_clock::now();
+  return FakePlatform::MessageBox(parent, text, title, icon, buttons);
+}
 
 QString TempPath(const QString& name) {
   static QTemporaryDir dir;
@@ -62,11 +105,16 @@ std::string RawRead(const QString& path) {
 
 void RunBesideFloors(benchmark::State& state, const std::function<void()>& real, const std::vector<Floor>& floors,
                      const std::function<void()>& tidy) {
+  RunBesideFloorsTimed(state, [&real] { return SecondsOf(real); }, floors, tidy);
+}
+
+void RunBesideFloorsTimed(benchmark::State& state, const std::function<double()>& real,
+                          const std::vector<Floor>& floors, const std::function<void()>& tidy) {
   std::vector<double> floorSeconds(floors.size());
   double realSeconds = 0;
   for (auto _ : state) {
     for (std::size_t i = 0; i < floors.size(); ++i) floorSeconds[i] += SecondsOf(floors[i].run);
-    const double seconds = SecondsOf(real);
+    const double seconds = real();
     realSeconds += seconds;
     state.SetIterationTime(seconds);
     tidy();

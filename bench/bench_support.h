@@ -4,9 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDate>
-#include <QDateTime>
-#include <QDialog>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -14,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/platform.h"
+#include "fake_platform.h"
 
 namespace kestavola::bench {
 
@@ -31,28 +28,26 @@ void RawWrite(const QString& path, const std::string& bytes);
 void RawReplaceSynced(const QString& path, const std::string& bytes);
 std::string RawRead(const QString& path);
 
-// The desktop of a benchmark: every file dialog answers with `file`, an
-// existing file is replaced, the unsaved-log question keeps the log, and the
-// error boxes are counted.
-class BenchDesktop : public Platform {
- public:
-  QString file;
-  int errors = 0;
+// The tests' scripted desktop as a benchmark's many rounds need it: every
+// file dialog answers with the file set, an existing file is replaced, the
+// unsaved-log and restore questions are answered No, the log check's window
+// saves anyway (as an operator in a hurry would), and the error boxes are
+// counted (Errors()).
+struct BenchDesktop : testing::FakePlatform {
+  BenchDesktop();
+  void SetFile(const QString& path) { anyFile = path; }
 
-  MsgResult MessageBox(QWidget*, const QString&, const QString&, MsgIcon icon, MsgButtons buttons) override {
-    if (icon == MsgIcon::Error) ++errors;
-    return buttons == MsgButtons::Ok ? MsgResult::Ok : buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Yes;
-  }
-  void ShowMessage(QWidget*, const QString&) override {}
-  std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&, int) override { return file; }
-  std::optional<QString> OpenFileName(QWidget*, const QString&, int) override { return file; }
-  void Beep() override {}
-  void OpenTextFile(const QString&) override {}
-  QDate Today() override { return {2024, 6, 1}; }
-  QDateTime UtcNow() override { return {QDate(2024, 6, 1), QTime(4, 0), Qt::UTC}; }
-  // The log check's window: saved anyway, as an operator in a hurry would.
-  int RunModal(QDialog&) override { return QDialog::Accepted; }
-  void Quit() override {}
+  // The wait after the file is chosen: from the last save dialog's answer to
+  // the last "Informacja" box, so a step before the dialog (the log check)
+  // is not counted in it.
+  double SecondsFromNameToInformation() const { return std::chrono::duration<double>(informed - named).count(); }
+  std::optional<QString> SaveFileName(QWidget* parent, const QString& presetName, const QString& filter,
+                                      int filterIndex) override;
+  MsgResult MessageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
+                       MsgButtons buttons) override;
+
+ private:
+  std::chrono::steady_clock::time_point named, informed;
 };
 
 // Resident and peak resident memory of this process, in bytes (Linux).
@@ -81,5 +76,8 @@ struct Floor {
 // them. The benchmark needs UseManualTime().
 void RunBesideFloors(benchmark::State& state, const std::function<void()>& real, const std::vector<Floor>& floors,
                      const std::function<void()>& tidy = [] {});
+// The same where the real operation gives the seconds to report itself.
+void RunBesideFloorsTimed(benchmark::State& state, const std::function<double()>& real,
+                          const std::vector<Floor>& floors, const std::function<void()>& tidy = [] {});
 
 }  // namespace kestavola::bench

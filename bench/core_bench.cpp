@@ -1,6 +1,8 @@
-// The window-free builders, per line.
+// The window-free core: the builders, per line; the log's own operations at
+// contest scale and beyond; the log check.
 #include <benchmark/benchmark.h>
 
+#include "log/contest_log.h"
 #include "log/log_check.h"
 #include "sample_log.h"
 
@@ -30,10 +32,9 @@ void BM_BuildAdifRecord(benchmark::State& state) {
 BENCHMARK(BM_BuildAdifRecord);
 
 // The check that runs before every Cabrillo save, with the texts the check
-// window lists. The sample log's times run round the clock and its calls and
-// serials repeat, so a long one has many findings.
+// window lists; the sample log has nothing to find, as a good log.
 void BM_LogCheck(benchmark::State& state) {
-  const std::vector<std::string> lines = SampleLines(static_cast<std::size_t>(state.range(0)));
+  const QsoLines lines = SampleQsoLines(static_cast<std::size_t>(state.range(0)));
   std::size_t findings = 0;
   for (auto _ : state) {
     const std::vector<std::string> texts = DescribeFindings(lines, true);
@@ -44,6 +45,42 @@ void BM_LogCheck(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LogCheck)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One contact appended to a log of that many, its repeat index kept: the same
+// cost at any length.
+void BM_LogAppend(benchmark::State& state) {
+  ContestLog log;
+  log.Load(SampleQsoLines(static_cast<std::size_t>(state.range(0))));
+  const std::vector<std::string> lines = SampleLines(997);
+  std::size_t i = 0;
+  for (auto _ : state) log.Append(lines[i++ % lines.size()]);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LogAppend)->Arg(1000)->Arg(100000)->Arg(1000000);
+
+// The contacts of a read file taken by the log: its repeat index built anew.
+void BM_LogLoad(benchmark::State& state) {
+  const QsoLines lines = SampleQsoLines(static_cast<std::size_t>(state.range(0)));
+  ContestLog log;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QsoLines copy = lines;
+    state.ResumeTiming();
+    log.Load(std::move(copy));
+  }
+  state.counters["B_per_qso"] = static_cast<double>(log.MemoryBytes()) / static_cast<double>(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LogLoad)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// What the dupe marker asks at every key typed into the call field.
+void BM_DupeLookup(benchmark::State& state) {
+  ContestLog log;
+  log.Load(SampleQsoLines(static_cast<std::size_t>(state.range(0))));
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(log.Repeats("144000", "CW", "Q" + std::to_string(i++ % 10) + "X1"));
+}
+BENCHMARK(BM_DupeLookup)->Arg(1000)->Arg(100000);
 
 }  // namespace
 }  // namespace kestavola::bench

@@ -12,6 +12,7 @@
 #include "bench_support.h"
 #include "log/adif.h"
 #include "log/cabrillo.h"
+#include "log/contest_log.h"
 #include "sample_log.h"
 #include "ui/adif_window.h"
 #include "ui/file_io.h"
@@ -32,14 +33,13 @@ std::vector<Floor> WriteFloors(const std::string& bytes, const QString& name) {
 // one contact added since, so the journal is open as after any Add.
 struct LoadedLog {
   explicit LoadedLog(std::size_t contacts) {
-    desktop.file = SampleFilePath(contacts);
+    desktop.SetFile(SampleFilePath(contacts));
     program->Form1->Button6Click();
     AddContact();
   }
   void AddContact() {
-    const std::string line = SampleLines(1)[0];
-    program->Form1->Log().Append(line);
-    program->JournalAdded(line);
+    // The journal takes it from the log.
+    program->log.Append(SampleLines(1)[0]);
     program->state.LogUnsaved = true;
   }
   BenchDesktop desktop;
@@ -50,12 +50,20 @@ struct LoadedLog {
 // each, as saves come between contacts.
 void BM_CabrilloSave(benchmark::State& state) {
   LoadedLog log(static_cast<std::size_t>(state.range(0)));
-  log.desktop.file = TempPath(QStringLiteral("save.cbr"));
-  const std::string bytes = BuildCabrilloFile(SampleHeader(), log.program->Form1->Log().Lines());
-  RunBesideFloors(
-      state, [&] { log.program->Form1->Button2Click(); }, WriteFloors(bytes, QStringLiteral("save-floor.cbr")),
-      [&] { log.AddContact(); });
-  if (log.desktop.errors > 0) state.SkipWithError("the save failed");
+  log.desktop.SetFile(TempPath(QStringLiteral("save.cbr")));
+  const std::string bytes = BuildCabrilloFile(SampleHeader(), log.program->log.Contacts());
+  // Reported from the file name chosen; the whole click, with the log check
+  // before the dialog, beside it.
+  double clickSeconds = 0;
+  RunBesideFloorsTimed(
+      state,
+      [&] {
+        clickSeconds += SecondsOf([&] { log.program->Form1->Button2Click(); });
+        return log.desktop.SecondsFromNameToInformation();
+      },
+      WriteFloors(bytes, QStringLiteral("save-floor.cbr")), [&] { log.AddContact(); });
+  state.counters["click_ms"] = clickSeconds / static_cast<double>(state.iterations()) * 1e3;
+  if (log.desktop.Errors() > 0) state.SkipWithError("the save failed");
   state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
 
@@ -63,15 +71,21 @@ void BM_CabrilloSave(benchmark::State& state) {
 void BM_AdifExport(benchmark::State& state) {
   LoadedLog log(static_cast<std::size_t>(state.range(0)));
   log.program->Form1->Button7Click();  // the window's defaults
-  log.desktop.file = TempPath(QStringLiteral("export.adi"));
-  const std::string bytes = BuildAdifFile(log.program->Form1->Log().Lines(), SampleAdifSettings());
-  RunBesideFloors(state, [&] { log.program->Form3->Button1Click(); },
-                  WriteFloors(bytes, QStringLiteral("export-floor.adi")));
-  if (log.desktop.errors > 0) state.SkipWithError("the export failed");
+  log.desktop.SetFile(TempPath(QStringLiteral("export.adi")));
+  const std::string bytes = BuildAdifFile(log.program->log.Contacts(), SampleAdifSettings());
+  RunBesideFloorsTimed(
+      state,
+      [&] {
+        log.program->Form3->Button1Click();
+        return log.desktop.SecondsFromNameToInformation();
+      },
+      WriteFloors(bytes, QStringLiteral("export-floor.adi")));
+  if (log.desktop.Errors() > 0) state.SkipWithError("the export failed");
   state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
 
-// The loader's reading: the file's bytes, then its header and contact lines.
+// The loader's reading into the log: the file's bytes, its header and
+// contact lines, and the contacts taken by the log.
 void BM_CabrilloRead(benchmark::State& state) {
   const QString path = SampleFilePath(static_cast<std::size_t>(state.range(0)));
   // Where every line of the file lies, found before the timing starts.
@@ -79,12 +93,17 @@ void BM_CabrilloRead(benchmark::State& state) {
   const std::string file = RawRead(path);
   for (std::size_t start = 0, end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2)
     lineSpans.emplace_back(start, end - start);
-  // What was read is freed untimed: the window keeps it.
+  // What was read is freed untimed: the window keeps it. The real step ends
+  // with the contacts in the log, its repeat index built.
   std::string floorBytes;
   std::vector<std::string> floorLines;
-  LoadedCabrillo log;
+  ContestLog log;
   RunBesideFloors(
-      state, [&] { log = ReadCabrilloLog(ReadWholeFile(path)); },
+      state,
+      [&] {
+        LoadedCabrillo read = ReadCabrilloLog(ReadWholeFile(path));
+        log.Load(std::move(read.contacts), std::move(read.contactKeys));
+      },
       {{"floor", [&] { floorBytes = RawRead(path); }},
        {"lines",
         [&] {
@@ -93,11 +112,12 @@ void BM_CabrilloRead(benchmark::State& state) {
           for (const auto& [start, size] : lineSpans) floorLines.emplace_back(bytes, start, size);
         }}},
       [&] {
-        if (log.contacts.size() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("lost contacts");
+        if (log.Count() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("lost contacts");
         floorBytes = {};
         floorLines = {};
-        log = {};
+        log.Reset();
       });
+  state.counters["limit_x_floor"] = 3;
 }
 
 BENCHMARK(BM_CabrilloSave)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -2,44 +2,27 @@
 // and without waiting for the disk, and the whole Add with each.
 #include <benchmark/benchmark.h>
 
-#include <QDialog>
-#include <QFile>
 #include <QLineEdit>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <memory>
+#include <stdexcept>
 
 #include "bench_support.h"
 #include "sample_log.h"
-#include "ui/header_window.h"
 #include "ui/journal.h"
-#include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
+#include "window_driver.h"
 
 namespace kestavola::bench {
 namespace {
 
-// Set before main: every journal of this program goes to a throw-away
-// folder (Qt's test mode under a home of its own), never to the user's own
-// application data. The folder is on the same disk as /tmp.
-struct ThrowAwayAppData {
-  QTemporaryDir home;
-  ThrowAwayAppData() {
-    qputenv("HOME", QFile::encodeName(home.path()));
-    QStandardPaths::setTestModeEnabled(true);
-  }
-};
-const ThrowAwayAppData appData;
-
-// A program with its header confirmed and its journal begun.
+// A program started, its header confirmed through the header window and its
+// journal begun.
 struct Run {
   explicit Run(bool sync) {
-    program.state.Category = "Grupa I";
-    program.state.HeaderDone = true;
-    program.state.LogUnsaved = true;
-    Edit(program.Form1, "Edit1")->setText(QStringLiteral("Q1AAA"));
-    Edit(program.Form2, "Edit9")->setText(QStringLiteral("GDA"));
+    program.Start();
+    if (!testing::ConfirmHeader(program, {.category = "Grupa I", .region = QStringLiteral("GDA")}).empty())
+      throw std::runtime_error("the header was not confirmed");
     program.journal->SetSyncEachWrite(sync);
     program.JournalWhole();
   }
@@ -52,16 +35,16 @@ struct Run {
 
 enum Journalling { kNone, kNoSync, kSync };
 
+// The journal's own append, on a journal of its own beside the program's.
 void BM_JournalAppend(benchmark::State& state) {
-  Run run(state.range(0) != 0);
+  Journal journal(TempPath(QStringLiteral("journal-bench")));
+  journal.SetSyncEachWrite(state.range(0) != 0);
+  if (journal.TakeFolder() != Journal::Claim::Owned) state.SkipWithError("no journal folder");
+  journal.Rewrite(CabrilloHeaderText(SampleHeader()), {}, false);
   const std::vector<std::string> lines = SampleLines(4096);
-  LogModel& log = run.program.Form1->Log();
   std::size_t i = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    log.Append(lines[i++ % lines.size()]);
-    state.ResumeTiming();
-    run.program.journal->Append(log.Lines().back());
+    if (!journal.Append(lines[i++ % lines.size()])) state.SkipWithError("the journal fell out of step");
   }
 }
 BENCHMARK(BM_JournalAppend)->ArgName("sync")->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond);

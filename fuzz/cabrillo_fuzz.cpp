@@ -27,16 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& line : SplitFileLines(bytes)) {
     Check(line.find_first_of(std::string_view("\r\n\x1A", 3)) == std::string::npos);
     const CabrilloLineReading reading = ReadCabrilloLine(line);
-    Check(!(reading.contact && reading.tag != CabrilloTag::None));
+    Check(!(reading.contact && (reading.field || reading.remark)));
     Check(reading.value == Trim(reading.value));
   }
 
   const LoadedCabrillo log = ReadCabrilloLog(bytes);
-  Check(log.category.has_value() == log.IsLog());
-  for (const std::string& contact : log.contacts) {
+  Check(log[HeaderField::Category].has_value() == log.IsLog());
+  for (std::string_view contact : log.contacts) {
     Check(IsQsoLine(contact));
     for (bool vhf : {false, true}) {
-      const ContactContinuation c = ContinueFrom(contact, vhf);
+      const ContactContinuation c = ContinueFrom(std::string(contact), vhf);
       Check(c.bandIndex >= -1 && c.bandIndex <= 1);
       Check(vhf || !c.nextSerial);
       Check(c.time.has_value() == c.minute.has_value());
@@ -44,23 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   CabrilloHeader header;
-  header.callSign = Or(log.callSign);
-  header.locator = Or(log.locator);
-  header.category = Or(log.category);
-  header.province = Or(log.province);
-  header.claimedScore = Or(log.claimedScore);
-  header.name = Or(log.name);
-  header.email = Or(log.email);
-  for (std::size_t i = 0; i < 3; ++i) header.address[i] = Or(log.address[i]);
+  for (std::size_t i = 0; i < kHeaderFieldCount; ++i) header.values[i] = Or(log.fields[i]);
   header.remarks = SplitRemarks(JoinRemarks(log.remarks));
   Check(header.remarks == log.remarks);
 
   const LoadedCabrillo again = ReadCabrilloLog(BuildCabrilloFile(header, log.contacts));
-  Check(again.callSign == header.callSign && again.locator == header.locator);
-  Check(again.category == header.category && again.province == header.province);
-  Check(again.claimedScore == header.claimedScore && again.name == header.name);
-  Check(again.email == header.email);
-  for (std::size_t i = 0; i < 3; ++i) Check(again.address[i] == header.address[i]);
+  for (std::size_t i = 0; i < kHeaderFieldCount; ++i) Check(again.fields[i] == header.values[i]);
   Check(again.remarks == log.remarks);
   Check(again.contacts == log.contacts);
   return 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "log/ascii_fold.h"
+#include "log/qso_line.h"
 #include "log/text.h"
 
 namespace kestavola {
@@ -145,9 +146,8 @@ class RecordWriter {
   }
 
   // The fields in the order every record holds them.
-  bool Append(std::string& out, const std::string& text) const {
-    if (!IsQsoLine(text)) return false;
-    const std::string_view line = text;
+  bool Append(std::string& out, std::string_view line) const {
+    if (!IsQsoLine(line)) return false;
     const bool vhf = settings_.vhf;
     const std::size_t start = out.size();
     out.resize(start + kRoom + tail_.size());
@@ -214,12 +214,39 @@ const std::vector<std::string>& AdifHeaderLines() {
   return lines;
 }
 
-std::string BuildAdifFile(const std::vector<std::string>& logLines, const AdifExportSettings& settings) {
+AdifExportSettings AdifSettingsFor(const CabrilloHeader& header, bool frequency, std::string comment,
+                                   std::string operatorCall) {
+  return {.vhf = IsVhfCategory(header[HeaderField::Category]),
+          .sentRegion = header[HeaderField::Province],
+          .sentLocator = header[HeaderField::Locator],
+          .frequency = frequency,
+          .comment = std::move(comment),
+          .operatorCall = std::move(operatorCall),
+          .ownCall = header[HeaderField::CallSign]};
+}
+
+AdifFileWriter::AdifFileWriter(const QsoLines& logLines, const AdifExportSettings& settings, std::size_t pieceBytes)
+    : lines_(logLines), settings_(settings), pieceBytes_(pieceBytes) {}
+
+std::string_view AdifFileWriter::Next() {
+  const RecordWriter writer(settings_);
+  piece_.clear();
+  piece_.reserve(pieceBytes_ + writer.MostFor(1));
+  if (!headerDone_) {
+    for (const std::string& line : AdifHeaderLines()) piece_.append(line).append("\r\n");
+    headerDone_ = true;
+  }
+  for (; next_ < lines_.size() && piece_.size() < pieceBytes_; ++next_)
+    if (writer.Append(piece_, lines_[next_])) piece_ += "\r\n";
+  return piece_;
+}
+
+std::string BuildAdifFile(const QsoLines& logLines, const AdifExportSettings& settings) {
   const RecordWriter writer(settings);
   std::string file;
   file.reserve(128 + writer.MostFor(logLines.size()));
   for (const std::string& line : AdifHeaderLines()) file.append(line).append("\r\n");
-  for (const std::string& line : logLines)
+  for (std::string_view line : logLines)
     if (writer.Append(file, line)) file += "\r\n";
   return file;
 }

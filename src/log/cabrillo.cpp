@@ -2,55 +2,24 @@
 
 #include <algorithm>
 
+#include "log/dupe_index.h"
 #include "log/text.h"
 
 namespace kestavola {
 
-namespace {
-
-std::vector<std::string> HeaderLines(const CabrilloHeader& header) {
-  std::vector<std::string> lines = {
-      "START-OF-LOG: 2.0",
-      "CONTEST : KESTAVOLA",
-      "CALLSIGN: " + header.callSign,
-      "LOCATOR : " + header.locator,
-      "CATEGORY: " + header.category,
-      "PROVINCE: " + header.province,
-      "CLAIMED-SCORE: " + header.claimedScore,
-      "NAME    : " + header.name,
-      "E-MAIL  : " + header.email,
-      "ADDRESS : " + header.address[0],
-      "ADDRESS : " + header.address[1],
-      "ADDRESS : " + header.address[2],
-  };
-  for (const std::string& remark : header.remarks) lines.push_back("SOAPBOX: " + remark);
-  lines.push_back("SOAPBOX: " + std::string(kCreditRemark));
-  return lines;
-}
-
-constexpr std::string_view kEndOfLog = "END-OF-LOG:";
-
-}  // namespace
-
-std::vector<std::string> BuildCabrilloLines(const CabrilloHeader& header,
-                                            const std::vector<std::string>& qsoLines) {
-  std::vector<std::string> lines = HeaderLines(header);
-  lines.reserve(lines.size() + qsoLines.size() + 1);
-  lines.insert(lines.end(), qsoLines.begin(), qsoLines.end());
-  lines.emplace_back(kEndOfLog);
-  return lines;
-}
-
 // Written straight from the log's lines, without a copy of each line first.
-std::string BuildCabrilloFile(const CabrilloHeader& header, const std::vector<std::string>& qsoLines) {
-  const std::vector<std::string> head = HeaderLines(header);
-  std::size_t size = kEndOfLog.size() + 2;
-  for (const std::string& line : head) size += line.size() + 2;
-  for (const std::string& line : qsoLines) size += line.size() + 2;
-  std::string file;
-  file.reserve(size);
-  for (const std::vector<std::string>* lines : {&head, &qsoLines})
-    for (const std::string& line : *lines) file.append(line).append("\r\n");
+std::string BuildCabrilloFile(const CabrilloHeader& header, const QsoLines& qsoLines) {
+  std::string file = CabrilloHeaderText(header);
+  // The log's lines as they stand in its text when they can, one copy for all.
+  if (const std::optional<std::string_view> joined = qsoLines.Joined()) {
+    file.reserve(file.size() + joined->size() + kEndOfLog.size() + 2);
+    file.append(*joined);
+  } else {
+    std::size_t size = file.size() + kEndOfLog.size() + 2;
+    for (std::string_view line : qsoLines) size += line.size() + 2;
+    file.reserve(size);
+    for (std::string_view line : qsoLines) file.append(line).append("\r\n");
+  }
   file.append(kEndOfLog).append("\r\n");
   return file;
 }
@@ -97,6 +66,12 @@ std::string_view WithoutCtrlZ(std::string_view bytes, std::string& copy) {
 
 }  // namespace
 
+std::vector<std::string> BuildCabrilloLines(const CabrilloHeader& header, const QsoLines& qsoLines) {
+  std::vector<std::string> lines = SplitAtBreaks(BuildCabrilloFile(header, qsoLines));
+  lines.pop_back();  // the empty text after the last line end
+  return lines;
+}
+
 std::vector<std::string> SplitRemarks(const std::string& memoText) {
   std::vector<std::string> lines = SplitAtBreaks(memoText);
   if (lines.back().empty()) lines.pop_back();
@@ -123,90 +98,106 @@ std::vector<std::string> SplitFileLines(std::string_view bytes) {
 
 namespace {
 
-struct TagRule {
+// The marks of the header fields and of the remarks in the order the loader
+// tries them; the address fields share one mark, tried once.
+struct Mark {
   std::string_view text;
-  CabrilloTag tag;
+  const HeaderFieldRow* row;  // none for the remarks
 };
 
-// In the order the lines are tested. The tags without a colon also match the
-// variants other programs write ("GRID-LOCATOR:", "NAME x").
-constexpr TagRule kTagRules[] = {
-    {"CALLSIGN:", CabrilloTag::CallSign},
-    {"CATEGORY:", CabrilloTag::Category},
-    {"PROVINCE", CabrilloTag::Province},
-    {"LOCATOR", CabrilloTag::Locator},
-    {"CLAIMED-SCORE:", CabrilloTag::ClaimedScore},
-    {"NAME", CabrilloTag::Name},
-    {"ADDRESS :", CabrilloTag::Address},
-    {"E-MAIL", CabrilloTag::Email},
-    {"SOAPBOX:", CabrilloTag::Soapbox},
-};
+constexpr std::size_t CountMarks() {
+  std::size_t count = 1;  // the remarks'
+  for (std::size_t i = 0; i < kHeaderFields.size(); ++i) {
+    bool seen = false;
+    for (std::size_t j = 0; j < i; ++j) seen = seen || kHeaderFields[j].tag.mark == kHeaderFields[i].tag.mark;
+    if (!seen) ++count;
+  }
+  return count;
+}
 
-}  // namespace
+constexpr std::size_t kMarkCount = CountMarks();
 
-namespace {
+constexpr std::array<Mark, kMarkCount> MarksInReadOrder() {
+  std::array<Mark, kMarkCount> marks{};
+  std::size_t count = 0;
+  for (int order = 0; count < kMarkCount; ++order) {
+    if (kRemarkTag.readOrder == order) marks[count++] = {kRemarkTag.mark, nullptr};
+    for (const HeaderFieldRow& row : kHeaderFields)
+      if (row.tag.readOrder == order) {
+        marks[count++] = {row.tag.mark, &row};
+        break;
+      }
+  }
+  return marks;
+}
+
+constexpr std::array<Mark, kMarkCount> kMarks = MarksInReadOrder();
 
 CabrilloLineReading ReadLine(std::string_view line) {
   const std::size_t colon = line.find(':');
   // Only the tag part is searched, so a remark or a contact that holds a tag
   // in its text is never taken for a header line.
   const std::string_view tagPart = line.substr(0, colon == std::string_view::npos ? colon : colon + 1);
-  for (const TagRule& rule : kTagRules) {
-    if (tagPart.find(rule.text) == std::string_view::npos) continue;
-    return {rule.tag, Trim(std::string(colon == std::string_view::npos ? line : line.substr(colon + 1))), false};
+  for (const Mark& mark : kMarks) {
+    if (tagPart.find(mark.text) == std::string_view::npos) continue;
+    CabrilloLineReading reading;
+    if (mark.row)
+      reading.field = mark.row->field;
+    else
+      reading.remark = true;
+    reading.value = Trim(std::string(colon == std::string_view::npos ? line : line.substr(colon + 1)));
+    return reading;
   }
-  return {CabrilloTag::None, {}, line.substr(0, 4) == "QSO:"};
+  return {.contact = line.substr(0, 4) == "QSO:"};
 }
 
 }  // namespace
 
 CabrilloLineReading ReadCabrilloLine(const std::string& line) { return ReadLine(line); }
 
-LoadedCabrillo ReadCabrilloLog(std::string_view bytes) {
-  std::string copy;
-  bytes = WithoutCtrlZ(bytes, copy);
+LoadedCabrillo ReadCabrilloLog(std::string&& bytes) {
+  // The bytes are this reading's own: a Ctrl+Z is blanked where it stands.
+  for (std::size_t at = bytes.find(kCtrlZ); at != std::string::npos; at = bytes.find(kCtrlZ, at + 1)) bytes[at] = ' ';
   LoadedCabrillo log;
+  QsoLines& contacts = log.contacts;
+  contacts.Adopt(std::move(bytes));
+  const std::string_view text = contacts.Text();
   // Room for the contacts of a log of QSO lines (78 or 82 characters and the
   // line end), so the list is not moved as it grows.
-  log.contacts.reserve(bytes.size() / 80);
+  contacts.Reserve(text.size() / 80, 0);
+  log.contactKeys.reserve(text.size() / 80);
   std::size_t addresses = 0;
-  ForEachPiece(bytes, [&](std::string_view line) {
+  ForEachPiece(text, [&](std::string_view line) {
     // A line beginning "QSO:" has its first colon there and so no tag.
     if (line.substr(0, 4) == "QSO:") {
-      log.contacts.emplace_back(line);
+      contacts.AddFromText(static_cast<std::size_t>(line.data() - text.data()), line.size());
+      log.contactKeys.push_back(DupeKeyOfLine(line));
       return;
     }
     CabrilloLineReading reading = ReadLine(line);
-    if (reading.tag != CabrilloTag::None) log.tagged = true;
-    std::string& value = reading.value;
-    switch (reading.tag) {
-      case CabrilloTag::CallSign: log.callSign = std::move(value); break;
-      case CabrilloTag::Category: log.category = std::move(value); break;
-      case CabrilloTag::Province: log.province = std::move(value); break;
-      case CabrilloTag::Locator: log.locator = std::move(value); break;
-      case CabrilloTag::ClaimedScore: log.claimedScore = std::move(value); break;
-      case CabrilloTag::Name: log.name = std::move(value); break;
-      case CabrilloTag::Email: log.email = std::move(value); break;
-      case CabrilloTag::Address:
-        log.address[addresses < 2 ? addresses++ : 2] = std::move(value);
-        break;
-      case CabrilloTag::Soapbox:
-        // The save writes its own credit line anew; taking the old one in
-        // would add a copy at every save and load.
-        if (value != kCreditRemark) log.remarks.push_back(std::move(value));
-        break;
-      case CabrilloTag::None:
-        break;
+    if (reading.field || reading.remark) log.tagged = true;
+    if (reading.remark) {
+      // The save writes its own credit line anew; taking the old one in
+      // would add a copy at every save and load.
+      if (reading.value != kCreditRemark) log.remarks.push_back(std::move(reading.value));
+    } else if (reading.field == HeaderField::Address1) {
+      constexpr HeaderField kAddresses[] = {HeaderField::Address1, HeaderField::Address2, HeaderField::Address3};
+      log[kAddresses[addresses < 2 ? addresses++ : 2]] = std::move(reading.value);
+    } else if (reading.field) {
+      log[*reading.field] = std::move(reading.value);
     }
   });
+  contacts.Settle();
   // Without a category the band and mode lists would stay empty and every
   // contact would be written without frequency and mode.
-  if (!log.category && log.IsLog()) {
-    const bool vhf = !log.contacts.empty() && Copy(log.contacts.back(), 5, 6) == "144000";
-    log.category = vhf ? "Grupa IV" : "Grupa I";
+  if (!log[HeaderField::Category] && log.IsLog()) {
+    const bool vhf = !contacts.empty() && contacts.back().substr(4, 6) == "144000";
+    log[HeaderField::Category] = vhf ? "Grupa IV" : "Grupa I";
   }
   return log;
 }
+
+LoadedCabrillo ReadCabrilloLog(std::string_view bytes) { return ReadCabrilloLog(std::string(bytes)); }
 
 namespace {
 

@@ -4,34 +4,21 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "log/log_header.h"
+#include "log/qso_lines.h"
+
 namespace kestavola {
 
-// The values of the header lines, taken as they stand.
-struct CabrilloHeader {
-  std::string callSign;
-  std::string locator;
-  std::string category;
-  std::string province;
-  std::string claimedScore;
-  std::string name;
-  std::string email;
-  std::array<std::string, 3> address;
-  std::vector<std::string> remarks;
-};
-
-// The last remark line, naming the program; written on every save.
-inline constexpr std::string_view kCreditRemark = "Plik utworzony programem \"Kestavola\"";
-
 // The lines of the file, in order, without line ends.
-std::vector<std::string> BuildCabrilloLines(const CabrilloHeader& header,
-                                            const std::vector<std::string>& qsoLines);
+std::vector<std::string> BuildCabrilloLines(const CabrilloHeader& header, const QsoLines& qsoLines);
 // The whole file: every line followed by CR LF.
-std::string BuildCabrilloFile(const CabrilloHeader& header, const std::vector<std::string>& qsoLines);
+std::string BuildCabrilloFile(const CabrilloHeader& header, const QsoLines& qsoLines);
 
 // The remark lines of a memo text: split at every line break (CR LF, CR or
 // LF); a last empty line (the text ends in a line break) does not count.
@@ -44,27 +31,18 @@ std::string JoinRemarks(const std::vector<std::string>& remarks);
 // when it is not empty.
 std::vector<std::string> SplitFileLines(std::string_view bytes);
 
-enum class CabrilloTag {
-  None,
-  CallSign,
-  Category,
-  Province,
-  Locator,
-  ClaimedScore,
-  Name,
-  Address,
-  Email,
-  Soapbox,
-};
-
-// What one file line means to the loader.
+// What one file line means to the loader: a header field (an address line
+// names the first address field; the loader places it by its order), a
+// remark, a contact taken as it is, or nothing.
 struct CabrilloLineReading {
-  CabrilloTag tag = CabrilloTag::None;
+  std::optional<HeaderField> field;
+  bool remark = false;
   std::string value;     // the tag's value, trimmed
   bool contact = false;  // a QSO line, to be taken as it is
 };
 
-// A line is tested against the tags, in their order, only in its tag part:
+// A line is tested against the marks of the header-field table and the
+// remark's mark, in their read order, only in its tag part:
 // the line up to and including its first colon, or the whole line when it has
 // none. The first tag found decides; its value is the text after that colon
 // (the whole line without a colon), trimmed. A line that matched no tag and
@@ -74,21 +52,21 @@ CabrilloLineReading ReadCabrilloLine(const std::string& line);
 // A whole file as the loader takes it. Fields without a line stay empty
 // (std::nullopt) so that the windows keep what they had.
 struct LoadedCabrillo {
-  std::optional<std::string> callSign;
-  // The last "CATEGORY:" line's value; a log without one belongs to the group
-  // of its last contact: "Grupa IV" for VHF, otherwise "Grupa I".
-  std::optional<std::string> category;
-  std::optional<std::string> province;
-  std::optional<std::string> locator;
-  std::optional<std::string> claimedScore;
-  std::optional<std::string> name;
-  std::optional<std::string> email;
-  // The first and second address lines, then the last of the later ones.
-  std::array<std::optional<std::string>, 3> address;
+  // The last line's value for each field; for the addresses the first and
+  // second lines, then the last of the later ones. The category is the last
+  // "CATEGORY:" line's value; a log without one belongs to the group of its
+  // last contact: "Grupa IV" for VHF, otherwise "Grupa I".
+  std::array<std::optional<std::string>, kHeaderFieldCount> fields;
   // The "SOAPBOX:" values, the program's own credit line left out.
   std::vector<std::string> remarks;
-  std::vector<std::string> contacts;
+  QsoLines contacts;
+  // The repeat key of each contact (DupeKeyOfLine), taken while its line is
+  // read, so the log's index need not read the lines again.
+  std::vector<std::uint64_t> contactKeys;
   bool tagged = false;  // some line held a tag
+
+  std::optional<std::string>& operator[](HeaderField f) { return fields[static_cast<std::size_t>(f)]; }
+  const std::optional<std::string>& operator[](HeaderField f) const { return fields[static_cast<std::size_t>(f)]; }
 
   // A file with neither a tag nor a contact line is something else
   // (empty, binary, another encoding) and must not be taken for a log.
@@ -96,7 +74,9 @@ struct LoadedCabrillo {
 };
 
 // A Ctrl+Z reads as a blank: the save never writes one, so one in the middle
-// of a file is no end of the log, and nothing after it is dropped.
+// of a file is no end of the log, and nothing after it is dropped. The file's
+// bytes given whole become the text the contact lines are kept in.
+LoadedCabrillo ReadCabrilloLog(std::string&& bytes);
 LoadedCabrillo ReadCabrilloLog(std::string_view bytes);
 
 // What the entry fields continue with after a load, read from the last contact.

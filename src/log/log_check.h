@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "log/qso_lines.h"
+
 namespace kestavola {
 
 enum class LogFault {
@@ -27,13 +29,13 @@ struct LogFinding {
 
 // The findings in log order, a contact's own in the order of LogFault. On VHF
 // the received exchange is nine columns wide and sent serials must not repeat.
-std::vector<LogFinding> CheckLog(const std::vector<std::string>& qsoLines, bool vhf);
+std::vector<LogFinding> CheckLog(const QsoLines& qsoLines, bool vhf);
 
 // "N: reason: line", the reason in Polish.
-std::string DescribeFinding(const LogFinding& finding, const std::vector<std::string>& qsoLines);
+std::string DescribeFinding(const LogFinding& finding, const QsoLines& qsoLines);
 
 // Every finding described, in order.
-std::vector<std::string> DescribeFindings(const std::vector<std::string>& qsoLines, bool vhf);
+std::vector<std::string> DescribeFindings(const QsoLines& qsoLines, bool vhf);
 
 // A file is a log when the loader finds in it a header line it reads or a
 // contact line; the command line refuses what the window refuses.

@@ -32,7 +32,7 @@ constexpr long long kHour = 60;
 // The entry of the table (all of one width) that the line holds at a 1-based
 // column. Read straight from the bytes, as a load counts every line of the log.
 template <std::size_t N>
-std::optional<std::size_t> IndexAt(const std::array<const char*, N>& table, const std::string& line,
+std::optional<std::size_t> IndexAt(const std::array<const char*, N>& table, std::string_view line,
                                    std::size_t column, std::size_t width) {
   if (line.size() < column - 1 + width) return std::nullopt;
   const char* at = line.data() + column - 1;
@@ -53,7 +53,7 @@ int Digits(const char* at, int n) {
 
 // The minute of the line's date (columns 15-18, 20-21, 23-24) and time
 // (columns 26-29) on one count from 1970; nothing when they are no real date and time.
-std::optional<long long> MinuteOf(const std::string& qsoLine) {
+std::optional<long long> MinuteOf(std::string_view qsoLine) {
   if (qsoLine.size() < 29) return std::nullopt;
   const char* line = qsoLine.data();
   const int year = Digits(line + 14, 4);
@@ -70,11 +70,17 @@ std::optional<long long> MinuteOf(const std::string& qsoLine) {
 
 }  // namespace
 
-void LogSummary::Count(const std::string& qsoLine, bool add) {
+LogSummary::LogSummary(ContestLog& log) : log_(log) {
+  log_.AddObserver(this);
+  Recount();
+}
+
+LogSummary::~LogSummary() { log_.RemoveObserver(this); }
+
+void LogSummary::Count(std::string_view qsoLine, bool add) {
   // Never below 0, should a line be taken back that was not added.
   const auto step = [add](std::size_t& counter) { counter = add ? counter + 1 : counter - (counter > 0); };
   step(contacts_);
-  if (add ? dupes_.Add(qsoLine) : dupes_.Remove(qsoLine)) step(repeated_);
   const auto band = IndexAt(kFrequencies, qsoLine, 5, 6);
   const auto mode = IndexAt(kModes, qsoLine, 12, 2);
   if (band && mode) step(byBandAndMode_[*band][*mode]);
@@ -87,11 +93,32 @@ void LogSummary::Count(const std::string& qsoLine, bool add) {
   }
 }
 
-void LogSummary::Add(const std::string& qsoLine) { Count(qsoLine, true); }
+void LogSummary::Recount() {
+  contacts_ = 0;
+  byBandAndMode_ = {};
+  perMinute_.clear();
+  for (std::string_view line : log_.Contacts()) Count(line, true);
+}
 
-void LogSummary::Remove(const std::string& qsoLine) { Count(qsoLine, false); }
+// A line going or changing is taken back while the log still holds it.
+void LogSummary::ContactsWillChange(const ContactChange& change) {
+  if (change.kind == ContactChange::Kind::Removed || change.kind == ContactChange::Kind::Replaced)
+    for (std::size_t i = change.first; i < change.first + change.count; ++i) Count(log_.Line(i), false);
+}
 
-void LogSummary::Clear() { *this = LogSummary(); }
+void LogSummary::ContactsChanged(const ContactChange& change) {
+  switch (change.kind) {
+    case ContactChange::Kind::Appended:
+    case ContactChange::Kind::Replaced:
+      for (std::size_t i = change.first; i < change.first + change.count; ++i) Count(log_.Line(i), true);
+      break;
+    case ContactChange::Kind::Reset:
+      Recount();
+      break;
+    case ContactChange::Kind::Removed:
+      break;
+  }
+}
 
 std::size_t LogSummary::LastHour() const {
   if (perMinute_.empty()) return 0;
@@ -106,7 +133,7 @@ std::string LogSummary::Text(bool vhf) const {
   const auto append = [&](const std::string& part) { text += kSeparator + part; };
   for (const Shown& s : vhf ? std::span<const Shown>(kVhfShown) : std::span<const Shown>(kHfShown))
     append(std::string(s.label) + ' ' + std::to_string(byBandAndMode_[s.band][s.mode]));
-  append(kRepeated + std::to_string(repeated_));
+  append(kRepeated + std::to_string(Repeated()));
   append(kLastHour + std::to_string(LastHour()));
   return text;
 }

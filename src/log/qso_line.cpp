@@ -10,8 +10,8 @@ bool IsVhfCategory(const std::string& category) {
 
 namespace {
 
-constexpr const char* kHfFrequency[] = {"  3500", "  7000"};
-constexpr const char* kMode[] = {" PH ", " CW ", " FM "};
+constexpr std::string_view kHfFrequency[] = {"  3500", "  7000"};
+constexpr std::string_view kMode[] = {"PH", "CW", "FM"};
 
 // Keeps the last n characters of blanks + text, so short texts are right-aligned.
 std::string RightAligned(const std::string& text, int blanks, long n) {
@@ -32,13 +32,21 @@ void CutTo(std::string& s, std::size_t n) {
 
 }  // namespace
 
+std::string_view FrequencyColumns(int bandIndex, bool vhf) {
+  if (vhf) return "144000";
+  if (bandIndex == 0 || bandIndex == 1) return kHfFrequency[bandIndex];
+  return {};
+}
+
+std::string_view ModeColumns(int modeIndex) {
+  if (modeIndex >= 0 && modeIndex <= 2) return kMode[modeIndex];
+  return {};
+}
+
 std::string BuildQsoLine(const QsoFields& f) {
   std::string s = "QSO:";
-  if (f.vhf)
-    s += "144000";
-  else if (f.bandIndex == 0 || f.bandIndex == 1)
-    s += kHfFrequency[f.bandIndex];
-  if (f.modeIndex >= 0 && f.modeIndex <= 2) s += kMode[f.modeIndex];
+  s += FrequencyColumns(f.bandIndex, f.vhf);
+  if (const std::string_view mode = ModeColumns(f.modeIndex); !mode.empty()) s.append(" ").append(mode).append(" ");
   s += f.date + " ";
   s += Copy(f.time, 1, 2) + Copy(f.time, 4, 2) + " ";
   s += f.ownCall + std::string(40, ' ');

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kestavola {
 
@@ -21,6 +22,13 @@ struct QsoFields {
   std::string receivedExchange;
   bool vhf = false;
 };
+
+// Columns 5-10 as the builder writes them: "144000" on VHF, "  3500" or
+// "  7000" for the HF band; empty for any other band index (the builder then
+// writes no frequency).
+std::string_view FrequencyColumns(int bandIndex, bool vhf);
+// Columns 12-13: "PH", "CW" or "FM"; empty for any other mode index.
+std::string_view ModeColumns(int modeIndex);
 
 // Builds the line; never fails, whatever the fields hold.
 std::string BuildQsoLine(const QsoFields& f);

@@ -53,6 +53,6 @@ int StrToInt(const std::string& s) {
   return static_cast<int>(value);
 }
 
-bool IsQsoLine(const std::string& line) { return line.compare(0, 4, "QSO:") == 0; }
+bool IsQsoLine(std::string_view line) { return line.substr(0, 4) == "QSO:"; }
 
 }  // namespace kestavola

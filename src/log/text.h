@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kestavola {
 
@@ -39,6 +40,6 @@ std::string RemoveFirstBlank(const std::string& s);
 int StrToInt(const std::string& s);
 
 // The first four characters are exactly "QSO:".
-bool IsQsoLine(const std::string& line);
+bool IsQsoLine(std::string_view line);
 
 }  // namespace kestavola

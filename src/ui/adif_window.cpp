@@ -4,19 +4,14 @@
 
 #include "log/adif.h"
 #include "log/file_name.h"
-#include "log/qso_line.h"
 #include "ui/ansi_text.h"
 #include "ui/application.h"
 #include "ui/file_io.h"
 #include "ui/guard.h"
-#include "ui/header_window.h"
-#include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
 #include "ui_adif_window.h"
-#include "ui_header_window.h"
-#include "ui_main_window.h"
 
 namespace kestavola {
 
@@ -32,6 +27,12 @@ TForm3::~TForm3() = default;
 
 void TForm3::FormCreate() {}
 
+void TForm3::OpenForExport(const QString& comment, const QString& operatorCall) {
+  ui->Edit1->setText(comment);
+  ui->Edit2->setText(operatorCall);
+  ShowOverMainWindow();
+}
+
 void TForm3::ShowOverMainWindow() {
   if (!placed_) {
     // The frame is not known before the first show; centring the inner areas
@@ -45,20 +46,16 @@ void TForm3::ShowOverMainWindow() {
 }
 
 void TForm3::Button1Click() {
-  TForm1& form1 = *program_.Form1;
-  TForm2& form2 = *program_.Form2;
-  const std::string ownCall = ToAnsi(form1.ui->Edit1->text());
-  const std::optional<QString> name = AskSaveName(program_.platform, this, FromAnsi(ProposeFileName(ownCall, ".adi")),
-                                                  QStringLiteral("Pliki ADIF|*.adi|Wszystkie pliki|*.*"));
+  const ContestLog& log = program_.log;
+  const std::optional<QString> name =
+      AskSaveName(program_.platform, this, FromAnsi(ProposeFileName(log.Header()[HeaderField::CallSign], ".adi")),
+                  QStringLiteral("Pliki ADIF|*.adi|Wszystkie pliki|*.*"));
   if (!name) return;
-  const AdifExportSettings settings{.vhf = IsVhfCategory(program_.state.Category),
-                                    .sentRegion = ToAnsi(form2.ui->Edit9->text()),
-                                    .sentLocator = ToAnsi(form2.ui->Edit10->text()),
-                                    .frequency = ui->CheckBox1->isChecked(),
-                                    .comment = ToAnsi(ui->Edit1->text()),
-                                    .operatorCall = ToAnsi(ui->Edit2->text()),
-                                    .ownCall = ownCall};
-  WriteFileAtomically(*name, BuildAdifFile(form1.Log().Lines(), settings));
+  const AdifExportSettings settings = AdifSettingsFor(log.Header(), ui->CheckBox1->isChecked(),
+                                                      ToAnsi(ui->Edit1->text()), ToAnsi(ui->Edit2->text()));
+  // Written a piece at a time: a long log's file is never held whole.
+  AdifFileWriter file(log.Contacts(), settings);
+  WriteFileAtomically(*name, [&file] { return file.Next(); });
   program_.platform.MessageBox(this, QStringLiteral("Plik ADIF został zapisany!"), QStringLiteral("Informacja"),
                                MsgIcon::Information, MsgButtons::Ok);
 }
@@ -84,19 +81,6 @@ void TForm3::closeEvent(QCloseEvent* event) {
   Guarded([this, event] {
     if (FormCloseQuery()) event->accept();
   })();
-}
-
-void TForm1::Button7Click() {
-  if (RefuseWithoutHeader()) {
-    FocusCallField();
-    return;
-  }
-  hide();
-  TForm3& form3 = *program_.Form3;
-  // What was typed at an earlier opening does not carry over.
-  form3.ui->Edit1->setText(QStringLiteral("Kestavola ") + QString::number(platform_.Today().year()));
-  form3.ui->Edit2->setText(ui->Edit1->text());
-  form3.ShowOverMainWindow();
 }
 
 }  // namespace kestavola

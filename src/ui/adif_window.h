@@ -18,7 +18,9 @@ class TForm3 : public QWidget {
   explicit TForm3(Program& program);
   ~TForm3() override;
 
-  std::unique_ptr<Ui::TForm3> ui;
+  // Opens the export with these defaults; what was typed at an earlier
+  // opening does not carry over, the frequency option does.
+  void OpenForExport(const QString& comment, const QString& operatorCall);
 
   void FormCreate();
   // Shows the window: centred on the main window the first time, later where
@@ -35,6 +37,7 @@ class TForm3 : public QWidget {
   // Brings the main window back before this one goes.
   void ShowMainWindow();
 
+  std::unique_ptr<Ui::TForm3> ui;
   Program& program_;
   bool placed_ = false;
 };

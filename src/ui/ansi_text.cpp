@@ -52,7 +52,7 @@ std::string ToAnsi(const QString& text) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString FromAnsi(const std::string& bytes) {
+QString FromAnsi(std::string_view bytes) {
   return Codec().toUnicode(bytes.data(), static_cast<int>(bytes.size()));
 }
 
@@ -67,6 +67,12 @@ QString FieldText(const std::string& bytes) {
   for (QChar& c : text)
     if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char(' ');
   return text;
+}
+
+void SetFileValue(QLineEdit* edit, const std::string& value) {
+  const QString text = FieldText(value);
+  if (text.size() > edit->maxLength()) edit->setMaxLength(static_cast<int>(text.size()));
+  edit->setText(text);
 }
 
 bool IsStorable(const QString& text, bool lineBreaks) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QValidator>
 #include <string>
+#include <string_view>
 
 class QLineEdit;
 
@@ -15,13 +16,17 @@ namespace kestavola {
 class Platform;
 
 std::string ToAnsi(const QString& text);
-QString FromAnsi(const std::string& bytes);
+QString FromAnsi(std::string_view bytes);
 // A value from a file for a one-line field, which holds no control
 // characters: each becomes a blank.
 QString FieldText(const std::string& bytes);
 // Letters made capitals, as a capitals-only field shows them; only where the
 // capital has a Windows-1250 byte too.
 QString ToUpperAnsi(QString text);
+// Shows a value read from a file in a one-line field as FieldText gives it,
+// whole however long it is: a longer one raises the field's length limit to
+// its own length, so a load and a save give the file back.
+void SetFileValue(QLineEdit* edit, const std::string& value);
 // True when every character of the text has a Windows-1250 byte.
 bool IsAnsi(const QString& text);
 // True when the text can stand in a log file's field: Windows-1250 and no

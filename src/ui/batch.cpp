@@ -49,7 +49,7 @@ std::string FieldAfterLoad(const std::optional<std::string>& value, bool capital
 }
 
 // The category a fresh program keeps after the load.
-bool IsVhfLog(const LoadedCabrillo& log) { return IsVhfCategory(log.category.value_or(std::string())); }
+bool IsVhfLog(const LoadedCabrillo& log) { return IsVhfCategory(log[HeaderField::Category].value_or(std::string())); }
 
 }  // namespace
 
@@ -67,12 +67,12 @@ int RunAdifExport(const QString& logPath, const QString& adifPath, bool frequenc
   const std::optional<LoadedCabrillo> log = ReadLog(logPath, err);
   if (!log) return 2;
   const AdifExportSettings settings{.vhf = IsVhfLog(*log),
-                                    .sentRegion = FieldAfterLoad(log->province, true),
-                                    .sentLocator = FieldAfterLoad(log->locator, true),
+                                    .sentRegion = FieldAfterLoad((*log)[HeaderField::Province], true),
+                                    .sentLocator = FieldAfterLoad((*log)[HeaderField::Locator], true),
                                     .frequency = frequency,
                                     .comment = "Kestavola " + std::to_string(year),
-                                    .operatorCall = FieldAfterLoad(log->callSign, true),
-                                    .ownCall = FieldAfterLoad(log->callSign, true)};
+                                    .operatorCall = FieldAfterLoad((*log)[HeaderField::CallSign], true),
+                                    .ownCall = FieldAfterLoad((*log)[HeaderField::CallSign], true)};
   try {
     WriteFileAtomically(adifPath, BuildAdifFile(log->contacts, settings));
   } catch (const IoError& error) {

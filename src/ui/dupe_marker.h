@@ -4,28 +4,33 @@
 #pragma once
 
 #include <QObject>
+#include <string>
 
-#include "log/log_summary.h"
+#include "log/contest_log.h"
+
+class QLabel;
 
 namespace kestavola {
 
-class TForm1;
-struct SharedState;
-
-class DupeMarker : public QObject {
+class DupeMarker : public QObject, private LogObserver {
  public:
-  // Lives as long as the main window, which owns it. The contacts are looked
-  // up in the log's figures, which must follow the log's changes before the
-  // marker does.
-  DupeMarker(TForm1& form, const SharedState& state, const LogSummary& logFigures);
+  // Lives as long as its label, which owns it.
+  DupeMarker(QLabel* label, ContestLog& log);
+  ~DupeMarker() override;
 
-  // Shows or hides the label for the fields as they stand.
-  void Update();
+  // The contact being typed: the frequency and mode columns its line would
+  // have and the call sign as typed.
+  void SetEntry(std::string_view frequency, std::string_view mode, std::string call);
 
  private:
-  TForm1& form_;
-  const SharedState& state_;
-  const LogSummary& log_;
+  void ContactsChanged(const ContactChange& change) override;
+  void Update();
+
+  QLabel* label_;
+  ContestLog& log_;
+  std::string frequency_;
+  std::string mode_;
+  std::string call_;
 };
 
 }  // namespace kestavola

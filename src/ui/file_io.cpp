@@ -95,6 +95,18 @@ bool FileExists(const QString& path) {
 }
 
 int ReplaceFile(const QString& path, std::initializer_list<std::string_view> pieces, bool sync) {
+  // Empty pieces are passed over, as an empty one ends the pieces asked for.
+  const std::string_view* next = pieces.begin();
+  return ReplaceFileFrom(
+      path,
+      [&next, &pieces]() -> std::string_view {
+        while (next != pieces.end() && next->empty()) ++next;
+        return next == pieces.end() ? std::string_view() : *next++;
+      },
+      sync);
+}
+
+int ReplaceFileFrom(const QString& path, const std::function<std::string_view()>& nextPiece, bool sync) {
   const QFileInfo info(path);
   if (info.isDir()) return EISDIR;
   const std::string target = Native(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path);
@@ -109,8 +121,7 @@ int ReplaceFile(const QString& path, std::initializer_list<std::string_view> pie
 
   off_t at = 0;
   bool ok = files.Truncate(fd, 0) == 0;
-  for (std::string_view piece : pieces) {
-    if (!ok) break;
+  for (std::string_view piece = ok ? nextPiece() : std::string_view(); ok && !piece.empty(); piece = nextPiece()) {
     ok = files.WriteAt(fd, piece.data(), piece.size(), at) >= 0;
     at += static_cast<off_t>(piece.size());
   }
@@ -133,6 +144,10 @@ int ReplaceFile(const QString& path, std::initializer_list<std::string_view> pie
 
 void WriteFileAtomically(const QString& path, std::string_view bytes) {
   if (const int error = ReplaceFile(path, {bytes})) Fail(true, path, error);
+}
+
+void WriteFileAtomically(const QString& path, const std::function<std::string_view()>& nextPiece) {
+  if (const int error = ReplaceFileFrom(path, nextPiece)) Fail(true, path, error);
 }
 
 std::string ReadWholeFile(const QString& path) {

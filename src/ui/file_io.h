@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -26,10 +27,14 @@ bool FileExists(const QString& path);
 // file is as it was, unless only the last sync failed, and no temporary file
 // stays. sync false skips both syncs (benchmarks of the journal without them).
 int ReplaceFile(const QString& path, std::initializer_list<std::string_view> pieces, bool sync = true);
+// The same with the pieces asked for one at a time until an empty one comes,
+// so that a long file is never held whole.
+int ReplaceFileFrom(const QString& path, const std::function<std::string_view()>& nextPiece, bool sync = true);
 
 // The same for the operator's files: a failure throws IoError naming the file
 // and the cause, for the error box.
 void WriteFileAtomically(const QString& path, std::string_view bytes);
+void WriteFileAtomically(const QString& path, const std::function<std::string_view()>& nextPiece);
 
 // The whole file as bytes, read at its size in one pass; throws IoError
 // naming the file and the cause when it cannot be opened or read.

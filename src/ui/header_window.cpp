@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <algorithm>
 #include <array>
+#include <optional>
 
-#include "log/qso_line.h"
+#include "log/cabrillo.h"
+#include "log/categories.h"
 #include "log/text.h"
 #include "ui/ansi_text.h"
 #include "ui/application.h"
@@ -13,38 +15,26 @@
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
-#include "ui/summary_line.h"
 #include "ui_header_window.h"
-#include "ui_main_window.h"
 
 namespace kestavola {
 
 namespace {
 
-struct CategoryEntry {
-  const char* category;  // the log's category text after "OK"
-  bool vhf;
-  const char* regionHint;  // the sent region code's hint; none on VHF
-};
-
-// In the order of the category list's entries.
-const std::array<CategoryEntry, 6> kCategories{{
-    {"Grupa I", false,
-     "W tym polu należy umieścić nadawany skrót powiatu lub skrót powiatu/numer latarni"},
-    {"Grupa II", false, "W tym polu należy umieścić nadawany skrót województwa"},
-    {"Grupa III", false,
-     "W tym polu należy umieścić nadawany skrót województwa, skrót powiatu lub skrót "
-     "powiatu/numer latarni morskiej"},
-    {"Grupa IV", true, nullptr},
-    {"KF - CHECKLOG", false,
-     "W tym polu należy umieścić nadawany skrót województwa, skrót powiatu lub skrót "
-     "powiatu/numer latarni morskiej"},
-    {"UKF - CHECKLOG", true, nullptr},
-}};
-
-const CategoryEntry* EntryAt(int index) {
-  if (index < 0 || index >= static_cast<int>(kCategories.size())) return nullptr;
-  return &kCategories[static_cast<std::size_t>(index)];
+// The sent region code's hint for what an HF category sends.
+const char* RegionHint(SentRegion region) {
+  switch (region) {
+    case SentRegion::County:
+      return "W tym polu należy umieścić nadawany skrót powiatu lub skrót powiatu/numer latarni";
+    case SentRegion::Voivodeship:
+      return "W tym polu należy umieścić nadawany skrót województwa";
+    case SentRegion::Any:
+      return "W tym polu należy umieścić nadawany skrót województwa, skrót powiatu lub skrót "
+             "powiatu/numer latarni morskiej";
+    case SentRegion::None:
+      break;
+  }
+  return nullptr;
 }
 
 qsizetype NonDigits(const QString& text) {
@@ -72,14 +62,6 @@ class ScoreValidator : public FieldValidator {
 
 }  // namespace
 
-int CategoryEntryFor(const std::string& category) {
-  for (std::size_t i = 0; i < kCategories.size(); ++i)
-    if (category == kCategories[i].category) return static_cast<int>(i);
-  constexpr int kVhfGroup = 3;
-  constexpr int kFirstHfGroup = 0;
-  return IsVhfCategory(category) ? kVhfGroup : kFirstHfGroup;
-}
-
 TForm2::TForm2(Program& program) : ui(std::make_unique<Ui::TForm2>()), program_(program) {
   ui->setupUi(this);
   move(196, 235);
@@ -89,11 +71,69 @@ TForm2::TForm2(Program& program) : ui(std::make_unique<Ui::TForm2>()), program_(
   ui->Edit7->setValidator(new ScoreValidator(platform, ui->Edit7));
   for (QLineEdit* edit : {ui->Edit1, ui->Edit9, ui->Edit10}) GuardField(edit, platform, true);
   ui->Memo1->SetPlatform(platform);
+  KeepLogInStep();
   ConnectHandlers();
   FormCreate();
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::KeepLogInStep() {
+  const struct {
+    QLineEdit* edit;
+    HeaderField field;
+  } fields[] = {
+      {ui->Edit10, HeaderField::Locator}, {ui->Edit9, HeaderField::Province}, {ui->Edit7, HeaderField::ClaimedScore},
+      {ui->Edit2, HeaderField::Name},     {ui->Edit3, HeaderField::Email},    {ui->Edit4, HeaderField::Address1},
+      {ui->Edit5, HeaderField::Address2}, {ui->Edit6, HeaderField::Address3},
+  };
+  CabrilloHeader& header = program_.log.Header();
+  for (const auto& [edit, field] : fields)
+    connect(edit, &QLineEdit::textChanged, this, [&header, field](const QString& text) { header[field] = ToAnsi(text); });
+  // The lines as typed, not as the memo wraps them on screen.
+  connect(ui->Memo1, &QPlainTextEdit::textChanged, this,
+          [this, &header] { header.remarks = SplitRemarks(ToAnsi(ui->Memo1->toPlainText())); });
+}
+
+void TForm2::SetCallSign(const QString& call) { ui->Edit1->setText(call); }
+
+void TForm2::FocusCallSign() { ui->Edit1->setFocus(); }
+
+namespace {
+
+void SetIfRead(QLineEdit* edit, const std::optional<std::string>& value) {
+  if (value) SetFileValue(edit, *value);
+}
+
+}  // namespace
+
+void TForm2::TakeLoadedHeader(const LoadedCabrillo& file) {
+  ui->Memo1->SetText(FromAnsi(JoinRemarks(file.remarks)));
+  if (const std::optional<std::string>& call = file[HeaderField::CallSign]) {
+    SetFileValue(ui->Edit1, *call);
+    program_.Form1->TakeLoadedCall(*call);
+  }
+  if (const std::optional<std::string>& category = file[HeaderField::Category]) {
+    ui->ComboBox1->setCurrentIndex(CategoryEntryFor(*category));
+    program_.state.Category = *category;
+    ComboBox1Change();
+  }
+  const struct {
+    QLineEdit* edit;
+    HeaderField field;
+  } fields[] = {
+      {ui->Edit9, HeaderField::Province}, {ui->Edit10, HeaderField::Locator}, {ui->Edit7, HeaderField::ClaimedScore},
+      {ui->Edit2, HeaderField::Name},     {ui->Edit4, HeaderField::Address1}, {ui->Edit5, HeaderField::Address2},
+      {ui->Edit6, HeaderField::Address3}, {ui->Edit3, HeaderField::Email},
+  };
+  for (const auto& [edit, field] : fields) SetIfRead(edit, file[field]);
+}
+
+void TForm2::LockAfterLoad() {
+  for (QLineEdit* edit : {ui->Edit1, ui->Edit9, ui->Edit10}) edit->setReadOnly(true);
+  ComboBox1Change();
+  ui->ComboBox1->setEnabled(false);
+}
 
 void TForm2::ConnectHandlers() {
   connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
@@ -123,10 +163,8 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::ComboBox1Change() {
-  Ui::TForm1& main = *program_.Form1->ui;
-  main.ComboBox1->clear();
-  main.ComboBox2->clear();
-  const CategoryEntry* entry = EntryAt(ui->ComboBox1->currentIndex());
+  const CategoryEntry* entry = CategoryAt(ui->ComboBox1->currentIndex());
+  program_.Form1->ApplyCategory(entry);
   if (entry && !entry->vhf) {
     ui->Edit9->show();
     ui->Label1->show();
@@ -134,28 +172,13 @@ void TForm2::ComboBox1Change() {
     ui->Label1->setEnabled(true);
     ui->Edit10->hide();
     ui->Label2->hide();
-    main.ComboBox2->addItems({QStringLiteral("SSB"), QStringLiteral("CW")});
-    main.ComboBox2->setCurrentIndex(0);
-    main.ComboBox1->addItems({QStringLiteral("80M"), QStringLiteral("40M")});
-    main.ComboBox1->setCurrentIndex(0);
-    main.ComboBox1->setEnabled(true);
-    program_.Form1->PresetTime(QStringLiteral("04:00"));
-    main.Panel1->hide();
   } else if (entry) {
-    main.ComboBox2->addItems({QStringLiteral("SSB"), QStringLiteral("CW"), QStringLiteral("FM")});
-    main.ComboBox2->setCurrentIndex(0);
-    main.ComboBox1->addItem(QStringLiteral("2M"));
-    main.ComboBox1->setEnabled(false);
-    main.ComboBox1->setCurrentIndex(0);
     ui->Edit9->hide();
     ui->Label1->hide();
     ui->Edit10->show();
     ui->Label2->show();
-    program_.Form1->PresetTime(QStringLiteral("17:00"));
-    main.Panel1->show();
   }
-  if (entry && entry->regionHint) ui->Edit9->setToolTip(QString::fromUtf8(entry->regionHint));
-  program_.Form1->update();
+  if (entry && RegionHint(entry->region)) ui->Edit9->setToolTip(QString::fromUtf8(RegionHint(entry->region)));
 }
 
 void TForm2::ComboBox1KeyPress(QChar& key) { key = QChar(0); }
@@ -190,22 +213,23 @@ void TForm2::Button3Click() {
                    "latarnii!")) ||
       (!ui->Edit10->isHidden() && RefuseEmpty(ui->Edit10, "Proszę wprowadzić nadawany lokator!")))
     return;
-  const CategoryEntry* entry = EntryAt(ui->ComboBox1->currentIndex());
+  const CategoryEntry* entry = CategoryAt(ui->ComboBox1->currentIndex());
   if (!entry) {
     program_.platform.ShowMessage(this, QStringLiteral("Brak kategorii zawodów!"));
     return;
   }
   SharedState& state = program_.state;
-  Ui::TForm1& main = *program_.Form1->ui;
+  TForm1& form1 = *program_.Form1;
   state.Category = entry->category;
-  program_.summary->Show();
-  main.Edit1->setText(FromAnsi(Trim(ToAnsi(ui->Edit1->text()))));
+  form1.ShowSummary();
+  form1.SetOwnCall(FromAnsi(Trim(ToAnsi(ui->Edit1->text()))));
   state.HeaderDone = true;
   state.LogUnsaved = true;
-  for (QLineEdit* edit : {main.Edit1, ui->Edit1, ui->Edit9, ui->Edit10}) edit->setReadOnly(true);
+  form1.LockOwnCall();
+  for (QLineEdit* edit : {ui->Edit1, ui->Edit9, ui->Edit10}) edit->setReadOnly(true);
   hide();
-  program_.Form1->activateWindow();
-  main.Edit4->setFocus();
+  form1.activateWindow();
+  form1.FocusCallField();
   ui->ComboBox1->setEnabled(false);
   program_.JournalWhole();
 }

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 #include <memory>
-#include <string>
 
 class QLineEdit;
 
@@ -15,10 +14,7 @@ class TForm2;
 namespace kestavola {
 
 class Program;
-
-// The category list entry a log's category text selects: the entry that gives
-// this very text, else the VHF group for a VHF category, else the first HF group.
-int CategoryEntryFor(const std::string& category);
+struct LoadedCabrillo;
 
 class TForm2 : public QWidget {
   Q_OBJECT
@@ -26,7 +22,14 @@ class TForm2 : public QWidget {
   explicit TForm2(Program& program);
   ~TForm2() override;
 
-  std::unique_ptr<Ui::TForm2> ui;
+  // What the main window and the loader ask of this one.
+  void SetCallSign(const QString& call);
+  void FocusCallSign();
+  // A loaded file's header: the remarks, the call signs, the category (its
+  // entry selected and set up) and the fields the file has lines for.
+  void TakeLoadedHeader(const LoadedCabrillo& file);
+  // The locks of a loaded log, then the set-up of its category entry.
+  void LockAfterLoad();
 
   void FormCreate();
   void ComboBox1Change();
@@ -41,9 +44,12 @@ class TForm2 : public QWidget {
 
  private:
   void ConnectHandlers();
+  // The header fields are the log's header values.
+  void KeepLogInStep();
   // The "Błąd" box for a required field left empty.
   bool RefuseEmpty(const QLineEdit* field, const char* message);
 
+  std::unique_ptr<Ui::TForm2> ui;
   Program& program_;
 };
 

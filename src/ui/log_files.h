@@ -1,5 +1,5 @@
-// The Cabrillo log between the windows and the file: the header as the save
-// writes it, and a read file put into the windows as the load does it.
+// The Cabrillo log between the windows and the file: a read file put into
+// the log and the windows as the load does it.
 #pragma once
 
 #include <string>
@@ -11,12 +11,9 @@ namespace kestavola {
 
 class Program;
 
-// The header values as they stand in the windows.
-CabrilloHeader GatherCabrilloHeader(Program& program);
-
-// Puts a read log into the windows and ends in the confirmed state. Nothing
-// of it fails: what cannot be read from the last contact leaves its field as
-// it was.
+// Puts a read log into the log and the windows and ends in the confirmed
+// state. Nothing of it fails: what cannot be read from the last contact
+// leaves its field as it was.
 void LoadCabrilloLog(Program& program, LoadedCabrillo log);
 // The same for a file's bytes.
 void LoadCabrilloLog(Program& program, std::string_view fileBytes);

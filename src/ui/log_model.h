@@ -1,31 +1,27 @@
-// The log as the list box shows it: the QSO lines as Windows-1250 bytes, in the
-// order added or loaded. Lines are appended or the whole list replaced, never
-// edited, so what the files get is exactly what was built.
+// The log as the list box shows it: a view of the contest log's lines, which
+// follows every change the log reports and repaints only what changed.
 #pragma once
 
 #include <QAbstractListModel>
-#include <string>
-#include <vector>
+
+#include "log/contest_log.h"
 
 namespace kestavola {
 
-class LogModel : public QAbstractListModel {
+class LogModel : public QAbstractListModel, private LogObserver {
   Q_OBJECT
  public:
-  using QAbstractListModel::QAbstractListModel;
+  LogModel(ContestLog& log, QObject* parent);
+  ~LogModel() override;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
-  std::size_t Count() const { return lines_.size(); }
-  const std::string& Line(std::size_t i) const { return lines_[i]; }
-  const std::vector<std::string>& Lines() const { return lines_; }
-  void Append(std::string line);
-  void Clear();
-  void Replace(std::vector<std::string> lines);
-
  private:
-  std::vector<std::string> lines_;
+  void ContactsWillChange(const ContactChange& change) override;
+  void ContactsChanged(const ContactChange& change) override;
+
+  ContestLog& log_;
 };
 
 }  // namespace kestavola

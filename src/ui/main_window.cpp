@@ -8,15 +8,18 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "log/categories.h"
+#include "log/qso_line.h"
 #include "ui/ansi_text.h"
 #include "ui/guard.h"
 #include "ui/application.h"
+#include "ui/dupe_marker.h"
+#include "ui/summary_line.h"
 #include "ui/field_events.h"
 #include "ui/header_window.h"
 #include "ui/log_model.h"
 #include "ui/platform.h"
 #include "ui/program.h"
-#include "ui_header_window.h"
 #include "ui_main_window.h"
 
 namespace kestavola {
@@ -26,7 +29,7 @@ TForm1::TForm1(Program& program)
       program_(program),
       state_(program.state),
       platform_(program.platform),
-      log_(new LogModel(this)),
+      log_(new LogModel(program.log, this)),
       clockTimer_(new QTimer(this)) {
   ui->setupUi(this);
   move(230, 133);
@@ -35,6 +38,9 @@ TForm1::TForm1(Program& program)
   QFont fixed = ui->ListBox1->font();
   fixed.setStyleHint(QFont::TypeWriter);
   fixed.setFixedPitch(true);
+  // Fixed-pitch Latin text needs no shaping: each row painted is laid out
+  // glyph by glyph, not run through the shaper again at every paint.
+  fixed.setStyleStrategy(QFont::PreferNoShaping);
   ui->ListBox1->setFont(fixed);
   ui->UpDown1->SetRange(-1, 60);
   clockTimer_->setSingleShot(true);
@@ -46,12 +52,62 @@ TForm1::TForm1(Program& program)
     GuardField(edit, platform_);
   for (QLineEdit* edit : {ui->Edit1, ui->Edit4, ui->Edit6, ui->Edit5}) GuardField(edit, platform_, true);
   for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2}) GuardField(list->lineEdit(), platform_);
+  dupeMarker_ = new DupeMarker(ui->LabelDupe, program.log);
+  summary_ = new SummaryLine(ui->LabelSummary, program.log, state_);
+  KeepLogInStep();
   ConnectHandlers();
   FormCreate();
   ConnectRadio();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::KeepLogInStep() {
+  connect(ui->Edit1, &QLineEdit::textChanged, this,
+          [this](const QString& text) { program_.log.Header()[HeaderField::CallSign] = ToAnsi(text); });
+  connect(ui->Edit4, &QLineEdit::textChanged, this, [this] { UpdateDupeMarker(); });
+  connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { UpdateDupeMarker(); });
+  connect(ui->ComboBox2, &QComboBox::currentIndexChanged, this, [this] { UpdateDupeMarker(); });
+}
+
+// The frequency and mode columns as Add would write them for this call.
+void TForm1::UpdateDupeMarker() {
+  dupeMarker_->SetEntry(FrequencyColumns(ui->ComboBox1->currentIndex(), IsVhfCategory(state_.Category)),
+                        ModeColumns(ui->ComboBox2->currentIndex()), ToAnsi(ui->Edit4->text()));
+}
+
+void TForm1::SetOwnCall(const QString& call) { ui->Edit1->setText(call); }
+
+void TForm1::TakeLoadedCall(const std::string& call) { SetFileValue(ui->Edit1, call); }
+
+void TForm1::LockOwnCall() { ui->Edit1->setReadOnly(true); }
+
+void TForm1::FocusCallField() { ui->Edit4->setFocus(); }
+
+void TForm1::ShowSummary() { summary_->Show(); }
+
+void TForm1::ApplyCategory(const CategoryEntry* entry) {
+  ui->ComboBox1->clear();
+  ui->ComboBox2->clear();
+  if (entry && !entry->vhf) {
+    ui->ComboBox2->addItems({QStringLiteral("SSB"), QStringLiteral("CW")});
+    ui->ComboBox2->setCurrentIndex(0);
+    ui->ComboBox1->addItems({QStringLiteral("80M"), QStringLiteral("40M")});
+    ui->ComboBox1->setCurrentIndex(0);
+    ui->ComboBox1->setEnabled(true);
+    PresetTime(QStringLiteral("04:00"));
+    ui->Panel1->hide();
+  } else if (entry) {
+    ui->ComboBox2->addItems({QStringLiteral("SSB"), QStringLiteral("CW"), QStringLiteral("FM")});
+    ui->ComboBox2->setCurrentIndex(0);
+    ui->ComboBox1->addItem(QStringLiteral("2M"));
+    ui->ComboBox1->setEnabled(false);
+    ui->ComboBox1->setCurrentIndex(0);
+    PresetTime(QStringLiteral("17:00"));
+    ui->Panel1->show();
+  }
+  update();
+}
 
 void TForm1::ConnectHandlers() {
   connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
@@ -111,13 +167,13 @@ void TForm1::FormCreate() {
 void TForm1::Button1Click() {
   TForm2& form2 = *program_.Form2;
   ShowWindow(&form2);
-  form2.ui->Edit1->setFocus();
+  form2.FocusCallSign();
 }
 
 void TForm1::Edit1Exit() {
   if (state_.HeaderDone || ui->Edit1->text().isEmpty()) return;
   TForm2& form2 = *program_.Form2;
-  form2.ui->Edit1->setText(ui->Edit1->text());
+  form2.SetCallSign(ui->Edit1->text());
   ShowWindow(&form2);
 }
 
@@ -167,8 +223,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::ShowJournalWarning(bool shown) { ui->LabelJournal->setVisible(shown); }
-
-void TForm1::FocusCallField() { ui->Edit4->setFocus(); }
 
 bool TForm1::RefuseWithoutHeader() {
   if (state_.HeaderDone) return false;

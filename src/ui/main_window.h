@@ -2,9 +2,8 @@
 // The handlers are spread over files by subject: main_window.cpp (windows,
 // help, leaving), qso_entry.cpp (contact fields and Add), date_time.cpp
 // (date, time, their stepping and the UTC clock), log_files.cpp (Cabrillo
-// save and load), log_check_window.cpp (the check before a save),
-// adif_window.cpp (opening the ADIF export), radio.cpp (band and mode from
-// the radio).
+// save and load, and opening the ADIF export), log_check_window.cpp (the
+// check before a save), radio.cpp (band and mode from the radio).
 #pragma once
 
 #include <QWidget>
@@ -26,10 +25,14 @@ namespace kestavola {
 // where an installation keeps it (../share/kestavola/).
 QString HelpTextPath(const QString& programFolder);
 
+class DupeMarker;
+class SummaryLine;
 class LogModel;
 class Program;
 struct SharedState;
 class Platform;
+struct CategoryEntry;
+struct ContactContinuation;
 class RigClient;
 struct RigReading;
 
@@ -39,8 +42,19 @@ class TForm1 : public QWidget {
   explicit TForm1(Program& program);
   ~TForm1() override;
 
-  std::unique_ptr<Ui::TForm1> ui;
-  LogModel& Log() { return *log_; }
+  // What the other windows and the loader ask of this one.
+  void SetOwnCall(const QString& call);
+  // The own call sign read from a file, kept whole however long it is.
+  void TakeLoadedCall(const std::string& call);
+  void LockOwnCall();
+  // The band and mode lists, the preset time and the serial-number panel of
+  // a category entry; no entry only empties the lists.
+  void ApplyCategory(const CategoryEntry* entry);
+  void FocusCallField();
+  // The summary line written anew, as the category it reads may have changed.
+  void ShowSummary();
+  // The last line selected and the entry fields going on from it, as a load leaves them.
+  void ContinueLog(const ContactContinuation& next);
 
   // Windows, help and leaving.
   void FormCreate();
@@ -93,14 +107,14 @@ class TForm1 : public QWidget {
   void RigAnswered(const RigReading& reading);
   void RigLost();
 
-  // The keyboard focus to the call field "Znak", where the next contact starts.
-  void FocusCallField();
-
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void ConnectHandlers();
+  // The own call sign is the log header's; the dupe marker follows the entry.
+  void KeepLogInStep();
+  void UpdateDupeMarker();
   // However a file button's handler ends (done, cancelled, refused, failed),
   // a call typed next goes into the call field, not onto the button.
   struct CallFieldAfter {
@@ -129,10 +143,13 @@ class TForm1 : public QWidget {
   // Shows the clock and waits for the next minute of the same clock.
   void ClockTick();
 
+  std::unique_ptr<Ui::TForm1> ui;
   Program& program_;
   SharedState& state_;
   Platform& platform_;
   LogModel* log_;
+  DupeMarker* dupeMarker_ = nullptr;
+  SummaryLine* summary_ = nullptr;
   RigClient* rig_ = nullptr;
   // The entries the radio's band and mode last selected ("" for none);
   // nullopt until the radio's first answer since it came or the lists were made.

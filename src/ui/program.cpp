@@ -3,11 +3,9 @@
 #include <QMetaObject>
 #include <exception>
 
-#include "log/cabrillo.h"
-#include "log/journal_text.h"
+#include "log/log_header.h"
 #include "ui/adif_window.h"
 #include "ui/ansi_text.h"
-#include "ui/dupe_marker.h"
 #include "ui/guard.h"
 #include "ui/header_window.h"
 #include "ui/journal.h"
@@ -15,7 +13,6 @@
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
-#include "ui/summary_line.h"
 
 namespace kestavola {
 
@@ -27,14 +24,12 @@ Program::Program(Platform& p) : platform(p) {
   form3_ = std::make_unique<TForm3>(*this);
   Form3 = form3_.get();
   journal = std::make_unique<Journal>();
-  summary = new SummaryLine(*Form1, state);  // owned by the main window
-  // Made after the summary line, so that each change of the log reaches the
-  // summary's counts before the marker looks them up.
-  new DupeMarker(*Form1, state, summary->Figures());
+  log.AddObserver(this);
 }
 
 // The windows refer to each other; none may outlive the others' destruction.
 Program::~Program() {
+  log.RemoveObserver(this);
   journal.reset();
   form3_.reset();
   form2_.reset();
@@ -60,7 +55,7 @@ void Program::Start(const std::optional<QString>& logFile) {
 }
 
 void Program::OfferRestore() {
-  const std::optional<Journal::Unsaved> unsaved = journal->FindUnsaved();
+  std::optional<Journal::Unsaved> unsaved = journal->FindUnsaved();
   if (!unsaved) return;
   const QString question =
       QStringLiteral("Program nie został poprawnie zamknięty, a log nie był zapisany.\n"
@@ -72,7 +67,7 @@ void Program::OfferRestore() {
     // is still to be saved where the operator wants it.
     state.LogUnsaved = true;
     try {
-      LoadCabrilloLog(*this, unsaved->log);
+      LoadCabrilloLog(*this, ReadCabrilloLog(std::move(unsaved->log)));
       return;
     } catch (const std::exception& error) {
       state.LogUnsaved = false;
@@ -82,32 +77,39 @@ void Program::OfferRestore() {
   journal->SetAside();
 }
 
-std::string Program::JournalHeader() {
-  std::string bytes = BuildCabrilloFile(GatherCabrilloHeader(*this), {});
-  bytes.resize(bytes.size() - kJournalEnd.size());
-  return bytes;
-}
+std::string Program::JournalHeader() const { return CabrilloHeaderText(log.Header()); }
 
-std::string Program::JournalContacts() const {
-  const std::vector<std::string>& lines = Form1->Log().Lines();
+void Program::RewriteJournal(bool clean) {
+  const QsoLines& contacts = log.Contacts();
+  if (const std::optional<std::string_view> joined = contacts.Joined()) {
+    journal->Rewrite(JournalHeader(), *joined, clean);
+    return;
+  }
   std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 2;
+  for (std::string_view line : contacts) size += line.size() + 2;
   std::string bytes;
   bytes.reserve(size);
-  for (const std::string& line : lines) bytes.append(line).append("\r\n");
-  return bytes;
+  for (std::string_view line : contacts) bytes.append(line).append("\r\n");
+  journal->Rewrite(JournalHeader(), bytes, clean);
 }
 
-void Program::JournalWhole() { journal->Rewrite(JournalHeader(), JournalContacts(), !state.LogUnsaved); }
-
-void Program::JournalAdded(const std::string& qsoLine) {
-  if (!journal->Append(qsoLine)) journal->Rewrite(JournalHeader(), JournalContacts(), false);
+void Program::ContactsChanged(const ContactChange& change) {
+  if (change.kind == ContactChange::Kind::Appended) {
+    for (std::size_t i = change.first; i < change.first + change.count; ++i)
+      if (!journal->Append(log.Line(i))) return RewriteJournal(false);
+    return;
+  }
+  // A load keeps the log's unsaved mark; an edit or a removal leaves the log unsaved.
+  const bool clean = change.kind == ContactChange::Kind::Reset && !state.LogUnsaved;
+  RewriteJournal(clean);
 }
+
+void Program::JournalWhole() { RewriteJournal(!state.LogUnsaved); }
 
 void Program::JournalSaved(std::string_view file) { journal->MarkSaved(JournalHeader(), file); }
 
 void Program::JournalLeft() {
-  if (!journal->MarkClean()) journal->Rewrite(JournalHeader(), JournalContacts(), true);
+  if (!journal->MarkClean()) RewriteJournal(true);
 }
 
 }  // namespace kestavola

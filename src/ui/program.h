@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "log/contest_log.h"
+
 namespace kestavola {
 
 class Platform;
@@ -15,17 +17,18 @@ class TForm1;
 class TForm2;
 class TForm3;
 class Journal;
-class SummaryLine;
 
 struct SharedState {
+  explicit SharedState(std::string& category) : Category(category) {}
   bool HeaderDone = false;
   bool LogUnsaved = false;
   bool PageUpPressed = false;
   bool PageDownPressed = false;
-  std::string Category;  // Windows-1250 bytes
+  // The log header's category (Windows-1250 bytes): one text, whoever names it.
+  std::string& Category;
 };
 
-class Program {
+class Program : private LogObserver {
  public:
   explicit Program(Platform& platform);
   ~Program();
@@ -38,29 +41,33 @@ class Program {
   // logFile as "Ładuj plik Cabrillo" would. The event loop does the rest.
   void Start(const std::optional<QString>& logFile = std::nullopt);
 
-  // The recovery journal's side of each change of the log, handing it bytes:
-  // the whole log when the header is confirmed or a log loaded (clean while
-  // nothing is unsaved), each contact as Add takes it, the file just saved,
-  // and the leaving with nothing to save.
+  // The recovery journal's side of the steps that are not a change of the
+  // contacts, handing it bytes: the whole log when the header is confirmed
+  // (clean while nothing is unsaved), the file just saved, and the leaving
+  // with nothing to save. Every change of the contacts reaches the journal
+  // from the log itself: each contact added at the end is appended, any
+  // other change writes the log whole.
   void JournalWhole();
-  void JournalAdded(const std::string& qsoLine);
   void JournalSaved(std::string_view file);
   void JournalLeft();
 
   Platform& platform;
-  SharedState state;
+  // Before the windows, which show it, and gone after them.
+  ContestLog log;
+  SharedState state{log.Header()[HeaderField::Category]};
   TForm1* Form1 = nullptr;
   TForm2* Form2 = nullptr;
   TForm3* Form3 = nullptr;
   std::unique_ptr<Journal> journal;
-  SummaryLine* summary = nullptr;  // owned by the main window
 
  private:
   void OfferRestore();
-  // The header lines as the save writes them, and every contact line, each
-  // ending in CR LF.
-  std::string JournalHeader();
-  std::string JournalContacts() const;
+  void ContactsChanged(const ContactChange& change) override;
+  // The header lines as the save writes them.
+  std::string JournalHeader() const;
+  // The journal written whole: the header, then every contact line ending in
+  // CR LF, taken from the log's text without a copy when they stand there so.
+  void RewriteJournal(bool clean);
 
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;

@@ -4,12 +4,10 @@
 #include "log/qso_line.h"
 #include "log/text.h"
 #include "ui/ansi_text.h"
-#include "ui/header_window.h"
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
-#include "ui_header_window.h"
 #include "ui_main_window.h"
 
 namespace kestavola {
@@ -135,20 +133,20 @@ void TForm1::Button4Click() {
   const long long nextSerial = counting ? StrToInt(ToAnsi(ui->Edit8->text())) + 1LL : 0;
 
   ShowClock();  // the contact takes the clock's time of this moment
+  ContestLog& log = program_.log;
   const bool vhf = IsVhfCategory(state_.Category);
-  const QLineEdit* sentExchange = vhf ? ui->Edit8 : program_.Form2->ui->Edit9;
-  log_->Append(BuildQsoLine({.bandIndex = ui->ComboBox1->currentIndex(),
-                             .modeIndex = ui->ComboBox2->currentIndex(),
-                             .date = ToAnsi(ui->Edit2->text()),
-                             .time = ToAnsi(ui->Edit3->text()),
-                             .ownCall = ToAnsi(ui->Edit1->text()),
-                             .sentReport = ToAnsi(ui->Edit5->text()),
-                             .sentExchange = ToAnsi(sentExchange->text()),
-                             .call = ToAnsi(ui->Edit4->text()),
-                             .receivedReport = ToAnsi(ui->Edit7->text()),
-                             .receivedExchange = ToAnsi(ui->Edit6->text()),
-                             .vhf = vhf}));
-  program_.JournalAdded(log_->Lines().back());
+  // On HF the sent region code of the header window, which the log's header holds.
+  log.Append(BuildQsoLine({.bandIndex = ui->ComboBox1->currentIndex(),
+                           .modeIndex = ui->ComboBox2->currentIndex(),
+                           .date = ToAnsi(ui->Edit2->text()),
+                           .time = ToAnsi(ui->Edit3->text()),
+                           .ownCall = ToAnsi(ui->Edit1->text()),
+                           .sentReport = ToAnsi(ui->Edit5->text()),
+                           .sentExchange = vhf ? ToAnsi(ui->Edit8->text()) : log.Header()[HeaderField::Province],
+                           .call = ToAnsi(ui->Edit4->text()),
+                           .receivedReport = ToAnsi(ui->Edit7->text()),
+                           .receivedExchange = ToAnsi(ui->Edit6->text()),
+                           .vhf = vhf}));
   if (counting) ui->Edit8->setText(QString::number(nextSerial));
   state_.LogUnsaved = true;
   ui->Edit4->clear();

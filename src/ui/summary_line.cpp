@@ -4,34 +4,18 @@
 
 #include "log/qso_line.h"
 #include "ui/ansi_text.h"
-#include "ui/log_model.h"
-#include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui_main_window.h"
 
 namespace kestavola {
 
-SummaryLine::SummaryLine(TForm1& form, const SharedState& state) : QObject(&form), form_(form), state_(state) {
-  const LogModel* log = &form.Log();
-  connect(log, &LogModel::rowsInserted, this, [this, log](const QModelIndex&, int first, int last) {
-    for (int row = first; row <= last; ++row) summary_.Add(log->Line(static_cast<std::size_t>(row)));
-    Show();
-  });
-  connect(log, &LogModel::modelReset, this, [this] {
-    Rebuild();
-    Show();
-  });
-  Rebuild();
+SummaryLine::SummaryLine(QLabel* label, ContestLog& log, const SharedState& state)
+    : QObject(label), label_(label), log_(log), state_(state), summary_(log) {
+  log_.AddObserver(this);
   Show();
 }
 
-void SummaryLine::Rebuild() {
-  summary_.Clear();
-  for (const std::string& line : form_.Log().Lines()) summary_.Add(line);
-}
+SummaryLine::~SummaryLine() { log_.RemoveObserver(this); }
 
-void SummaryLine::Show() {
-  form_.ui->LabelSummary->setText(FromAnsi(summary_.Text(IsVhfCategory(state_.Category))));
-}
+void SummaryLine::Show() { label_->setText(FromAnsi(summary_.Text(IsVhfCategory(state_.Category)))); }
 
 }  // namespace kestavola

@@ -5,29 +5,33 @@
 
 #include <QObject>
 
+#include "log/contest_log.h"
 #include "log/log_summary.h"
+
+class QLabel;
 
 namespace kestavola {
 
-class TForm1;
 struct SharedState;
 
-class SummaryLine : public QObject {
+class SummaryLine : public QObject, private LogObserver {
  public:
-  // Lives as long as the main window, which owns it.
-  SummaryLine(TForm1& form, const SharedState& state);
+  // Lives as long as its label, which owns it.
+  SummaryLine(QLabel* label, ContestLog& log, const SharedState& state);
+  ~SummaryLine() override;
 
   // Writes the line for the figures as they stand and the log's category
   // (band and mode on HF, the modes alone on VHF).
   void Show();
-  // The figures as counted so far, the repeated contacts among them.
-  const LogSummary& Figures() const { return summary_; }
 
  private:
-  void Rebuild();
+  void ContactsChanged(const ContactChange&) override { Show(); }
 
-  TForm1& form_;
+  QLabel* label_;
+  ContestLog& log_;
   const SharedState& state_;
+  // Made before this line observes the log, so it has counted each change
+  // by the time the line is written.
   LogSummary summary_;
 };
 

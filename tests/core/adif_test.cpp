@@ -261,6 +261,29 @@ TEST(AdifFile, HeaderThenOneRecordPerContactEachEndedByCrLf) {
   EXPECT_EQ(AdifHeaderLines()[1].size(), 24u);
 }
 
+// The export written a piece at a time gives the same bytes whatever the
+// piece size, the log empty or not, and ends with an empty piece.
+TEST(AdifFile, WrittenInPiecesGivesTheSameBytes) {
+  const AdifExportSettings s = With(kVhf, [](AdifExportSettings& v) { v.comment = ""; });
+  const std::string record =
+      "<QSO_DATE:8>20240601 <TIME_ON:6>171200 <BAND:2>2M <FREQ:7>144.000 <MODE:2>CW <CALL:5>Q2CCC "
+      "<RST_RCVD:3>599 <SRX:2>12 <GRIDSQUARE:6>KO02MD <RST_SENT:3>599 <STX:1>7 <MY_GRIDSQUARE:6>KO01AB "
+      "<STATION_CALLSIGN:5>Q1AAA <EOR>\r\n";
+  const QsoLines full{kVhfLine, "qso: not a contact", kVhfLine, kVhfLine};
+  const QsoLines empty;
+  for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{300}, std::size_t{1} << 20}) {
+    for (const QsoLines* lines : {&full, &empty}) {
+      AdifFileWriter writer(*lines, s, pieceBytes);
+      std::string file;
+      int pieces = 0;
+      for (std::string_view piece = writer.Next(); !piece.empty() && pieces < 100; piece = writer.Next(), ++pieces)
+        file.append(piece);
+      EXPECT_EQ(file, lines->empty() ? kHeader : kHeader + record + record + record) << pieceBytes;
+      EXPECT_TRUE(writer.Next().empty()) << "it stays at its end";
+    }
+  }
+}
+
 TEST(AdifFile, EmptyLogGivesTheHeaderLinesOnly) {
   EXPECT_EQ(BuildAdifFile({}, kHf), kHeader);
   const testing::AdifReading reading = testing::ReadAdifStrictly(kHeader);

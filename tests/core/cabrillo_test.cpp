@@ -7,6 +7,8 @@
 namespace kestavola {
 namespace {
 
+using F = HeaderField;
+
 const std::string kHfQso1 =
     "QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ Q2BBB         57     DE ";
 const std::string kHfQso2 =
@@ -16,12 +18,13 @@ const std::string kHfQso2 =
 // Polish letters as Windows-1250 bytes: \xEA is "ę", \xB3 is "ł".
 CabrilloHeader ExampleHeader() {
   CabrilloHeader h;
-  h.callSign = "Q1AAA";
-  h.category = "Grupa I";
-  h.province = "XYZ";
-  h.claimedScore = "0";
-  h.name = "Imi\xEA Nazwisko";
-  h.address = {"ul. Przyk\xB3" "adowa 1", "00-000 Miasto", ""};
+  h[F::CallSign] = "Q1AAA";
+  h[F::Category] = "Grupa I";
+  h[F::Province] = "XYZ";
+  h[F::ClaimedScore] = "0";
+  h[F::Name] = "Imi\xEA Nazwisko";
+  h[F::Address1] = "ul. Przyk\xB3" "adowa 1";
+  h[F::Address2] = "00-000 Miasto";
   h.remarks = {"73"};
   return h;
 }
@@ -61,8 +64,8 @@ TEST(CabrilloFile, EmptyLogHasAllHeaderLinesTheCreditLineAndTheEnd) {
 
 TEST(CabrilloFile, ValuesAreWrittenUnchanged) {
   CabrilloHeader h;
-  h.name = "  x  ";
-  h.email = "a:b\tc";
+  h[F::Name] = "  x  ";
+  h[F::Email] = "a:b\tc";
   h.remarks = {"", " lead", "\xB9\xEA"};
   const std::string file = BuildCabrilloFile(h, {"QSO: odd"});
   EXPECT_NE(file.find("NAME    :   x  \r\n"), std::string::npos);
@@ -123,7 +126,8 @@ TEST(FileLines, EndAtCrLfLoneCrOrLoneLfAndCtrlZReadsAsABlank) {
 
 struct LineCase {
   const char* line;
-  CabrilloTag tag;
+  std::optional<HeaderField> field;
+  bool remark;
   const char* value;
   bool contact;
 };
@@ -135,77 +139,77 @@ class LineTests : public testing::TestWithParam<LineCase> {};
 TEST_P(LineTests, FindTheTagInTheTagPartOnly) {
   const LineCase& c = GetParam();
   const CabrilloLineReading r = ReadCabrilloLine(c.line);
-  EXPECT_EQ(r.tag, c.tag);
+  EXPECT_EQ(r.field, c.field);
+  EXPECT_EQ(r.remark, c.remark);
   EXPECT_EQ(r.value, c.value);
   EXPECT_EQ(r.contact, c.contact);
 }
 
-using T = CabrilloTag;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LineTests,
     testing::Values(
         // The lines the save writes.
-        LineCase{"START-OF-LOG: 2.0", T::None, "", false},
-        LineCase{"CONTEST : KESTAVOLA", T::None, "", false},
-        LineCase{"CALLSIGN: Q1AAA/P", T::CallSign, "Q1AAA/P", false},
-        LineCase{"LOCATOR : ", T::Locator, "", false},
-        LineCase{"CATEGORY: Grupa IV", T::Category, "Grupa IV", false},
-        LineCase{"PROVINCE: GD/12", T::Province, "GD/12", false},
-        LineCase{"CLAIMED-SCORE: 120", T::ClaimedScore, "120", false},
-        LineCase{"NAME    : Imi\xEA Nazwisko ", T::Name, "Imi\xEA Nazwisko", false},
-        LineCase{"E-MAIL  : a@b.pl", T::Email, "a@b.pl", false},
-        LineCase{"ADDRESS : ul. D\xB3uga 5", T::Address, "ul. D\xB3uga 5", false},
-        LineCase{"SOAPBOX: 73", T::Soapbox, "73", false},
+        LineCase{"START-OF-LOG: 2.0", {}, false, "", false},
+        LineCase{"CONTEST : KESTAVOLA", {}, false, "", false},
+        LineCase{"CALLSIGN: Q1AAA/P", F::CallSign, false, "Q1AAA/P", false},
+        LineCase{"LOCATOR : ", F::Locator, false, "", false},
+        LineCase{"CATEGORY: Grupa IV", F::Category, false, "Grupa IV", false},
+        LineCase{"PROVINCE: GD/12", F::Province, false, "GD/12", false},
+        LineCase{"CLAIMED-SCORE: 120", F::ClaimedScore, false, "120", false},
+        LineCase{"NAME    : Imi\xEA Nazwisko ", F::Name, false, "Imi\xEA Nazwisko", false},
+        LineCase{"E-MAIL  : a@b.pl", F::Email, false, "a@b.pl", false},
+        LineCase{"ADDRESS : ul. D\xB3uga 5", F::Address1, false, "ul. D\xB3uga 5", false},
+        LineCase{"SOAPBOX: 73", {}, true, "73", false},
         LineCase{"QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ Q2BBB         57     DE ",
-                 T::None, "", true},
-        LineCase{"END-OF-LOG:", T::None, "", false},
+                 {}, false, "", true},
+        LineCase{"END-OF-LOG:", {}, false, "", false},
         // The value: after the first colon, trimmed of codes up to 32, never of Polish letters.
-        LineCase{"CALLSIGN:\t Q1AAA \x01", T::CallSign, "Q1AAA", false},
-        LineCase{"SOAPBOX: \xA5\xB9 a:b ", T::Soapbox, "\xA5\xB9 a:b", false},
-        LineCase{"SOAPBOX:   lead", T::Soapbox, "lead", false},
+        LineCase{"CALLSIGN:\t Q1AAA \x01", F::CallSign, false, "Q1AAA", false},
+        LineCase{"SOAPBOX: \xA5\xB9 a:b ", {}, true, "\xA5\xB9 a:b", false},
+        LineCase{"SOAPBOX:   lead", {}, true, "lead", false},
         // A remark or a contact holding a tag in its text stays what it is.
-        LineCase{"SOAPBOX: E-MAIL: none", T::Soapbox, "E-MAIL: none", false},
-        LineCase{"SOAPBOX: NAME x", T::Soapbox, "NAME x", false},
-        LineCase{"SOAPBOX: QSO: 3500 PH", T::Soapbox, "QSO: 3500 PH", false},
-        LineCase{"SOAPBOX: CALLSIGN: Q9ZZZ", T::Soapbox, "CALLSIGN: Q9ZZZ", false},
-        LineCase{"QSO:  3500 PH 2024-05-12 0412 NAME          59    LOCATOR", T::None, "", true},
-        LineCase{"QSO:", T::None, "", true},
+        LineCase{"SOAPBOX: E-MAIL: none", {}, true, "E-MAIL: none", false},
+        LineCase{"SOAPBOX: NAME x", {}, true, "NAME x", false},
+        LineCase{"SOAPBOX: QSO: 3500 PH", {}, true, "QSO: 3500 PH", false},
+        LineCase{"SOAPBOX: CALLSIGN: Q9ZZZ", {}, true, "CALLSIGN: Q9ZZZ", false},
+        LineCase{"QSO:  3500 PH 2024-05-12 0412 NAME          59    LOCATOR", {}, false, "", true},
+        LineCase{"QSO:", {}, false, "", true},
         // The tags in their order: the first found in the tag part decides.
-        LineCase{"X-PROVINCE-NAME: y", T::Province, "y", false},
-        LineCase{"NAME-E-MAIL: z", T::Name, "z", false},
+        LineCase{"X-PROVINCE-NAME: y", F::Province, false, "y", false},
+        LineCase{"NAME-E-MAIL: z", F::Name, false, "z", false},
         // Tags without their colon, blanks and case.
-        LineCase{"GRID-LOCATOR: JO94", T::Locator, "JO94", false},
-        LineCase{"NAME x", T::Name, "NAME x", false},
-        LineCase{"  LOCATOR  ", T::Locator, "LOCATOR", false},
-        LineCase{"ADDRESS: x", T::None, "", false},
-        LineCase{"EMAIL: x", T::None, "", false},
-        LineCase{"name: x", T::None, "", false},
-        LineCase{"CALLSIGN Q1AAA", T::None, "", false},
-        LineCase{"CATEGORY : x", T::None, "", false},
+        LineCase{"GRID-LOCATOR: JO94", F::Locator, false, "JO94", false},
+        LineCase{"NAME x", F::Name, false, "NAME x", false},
+        LineCase{"  LOCATOR  ", F::Locator, false, "LOCATOR", false},
+        LineCase{"ADDRESS: x", {}, false, "", false},
+        LineCase{"EMAIL: x", {}, false, "", false},
+        LineCase{"name: x", {}, false, "", false},
+        LineCase{"CALLSIGN Q1AAA", {}, false, "", false},
+        LineCase{"CATEGORY : x", {}, false, "", false},
         // A contact begins with "QSO:" exactly.
-        LineCase{" QSO: x", T::None, "", false},
-        LineCase{"qso: x", T::None, "", false},
-        LineCase{"QSO x", T::None, "", false},
-        LineCase{"", T::None, "", false}));
+        LineCase{" QSO: x", {}, false, "", false},
+        LineCase{"qso: x", {}, false, "", false},
+        LineCase{"QSO x", {}, false, "", false},
+        LineCase{"", {}, false, "", false}));
 
 TEST(ReadCabrilloLog, ReadsBackWhatTheSaveWrote) {
   CabrilloHeader h = ExampleHeader();
-  h.locator = "JO94AA";
-  h.email = "a@b.pl";
-  h.address = {"ul. Przyk\xB3" "adowa 1", "00-000 Miasto", "Polska"};
+  h[F::Locator] = "JO94AA";
+  h[F::Email] = "a@b.pl";
+  h[F::Address3] = "Polska";
   h.remarks = {"", "73 i \xBF\xF3\xB3w", "", "E-MAIL: none", "QSO: not a contact"};
   const LoadedCabrillo log = ReadCabrilloLog(BuildCabrilloFile(h, {kHfQso1, kHfQso2}));
-  EXPECT_EQ(log.callSign, "Q1AAA");
-  EXPECT_EQ(log.locator, "JO94AA");
-  EXPECT_EQ(log.category, "Grupa I");
-  EXPECT_EQ(log.province, "XYZ");
-  EXPECT_EQ(log.claimedScore, "0");
-  EXPECT_EQ(log.name, "Imi\xEA Nazwisko");
-  EXPECT_EQ(log.email, "a@b.pl");
-  EXPECT_EQ(log.address[0], h.address[0]);
-  EXPECT_EQ(log.address[1], h.address[1]);
-  EXPECT_EQ(log.address[2], h.address[2]);
+  EXPECT_EQ(log[F::CallSign], "Q1AAA");
+  EXPECT_EQ(log[F::Locator], "JO94AA");
+  EXPECT_EQ(log[F::Category], "Grupa I");
+  EXPECT_EQ(log[F::Province], "XYZ");
+  EXPECT_EQ(log[F::ClaimedScore], "0");
+  EXPECT_EQ(log[F::Name], "Imi\xEA Nazwisko");
+  EXPECT_EQ(log[F::Email], "a@b.pl");
+  EXPECT_EQ(log[F::Address1], h[F::Address1]);
+  EXPECT_EQ(log[F::Address2], h[F::Address2]);
+  EXPECT_EQ(log[F::Address3], h[F::Address3]);
   EXPECT_EQ(log.remarks, h.remarks) << "no empty first line, no credit line";
   EXPECT_EQ(log.contacts, (std::vector<std::string>{kHfQso1, kHfQso2}));
 }
@@ -215,19 +219,19 @@ TEST(ReadCabrilloLog, FieldsWithoutALineStayUnsetAndLaterLinesWin) {
       "ADDRESS : one\nADDRESS : two\nADDRESS : three\nADDRESS : four\n"
       "CATEGORY: Grupa I\nCATEGORY: SINGLE-OP\nNAME a\nSOAPBOX:  Plik utworzony programem "
       "\"Kestavola\" \n" + kHfQso1);
-  EXPECT_EQ(log.address[0], "one");
-  EXPECT_EQ(log.address[1], "two");
-  EXPECT_EQ(log.address[2], "four");
-  EXPECT_EQ(log.category, "SINGLE-OP");
-  EXPECT_EQ(log.name, "NAME a");
-  EXPECT_FALSE(log.callSign || log.locator || log.province || log.claimedScore || log.email);
+  EXPECT_EQ(log[F::Address1], "one");
+  EXPECT_EQ(log[F::Address2], "two");
+  EXPECT_EQ(log[F::Address3], "four");
+  EXPECT_EQ(log[F::Category], "SINGLE-OP");
+  EXPECT_EQ(log[F::Name], "NAME a");
+  EXPECT_FALSE(log[F::CallSign] || log[F::Locator] || log[F::Province] || log[F::ClaimedScore] || log[F::Email]);
   EXPECT_TRUE(log.remarks.empty());
   EXPECT_EQ(log.contacts, std::vector<std::string>{kHfQso1});
 }
 
 TEST(ReadCabrilloLog, AFileWithoutContactsGivesItsHeaderOnly) {
   const LoadedCabrillo log = ReadCabrilloLog(BuildCabrilloFile(ExampleHeader(), {}));
-  EXPECT_EQ(log.callSign, "Q1AAA");
+  EXPECT_EQ(log[F::CallSign], "Q1AAA");
   EXPECT_TRUE(log.contacts.empty());
   EXPECT_TRUE(log.IsLog());
 }
@@ -238,7 +242,7 @@ TEST(ReadCabrilloLog, ACtrlZInTheMiddleIsReadPastAsABlank) {
   const LoadedCabrillo log = ReadCabrilloLog(
       "CALLSIGN: Q1AAA\r\nCATEGORY: Grupa I\r\n" + kHfQso1 + "\r\n\x1A\r\nNAME    : Jan\x1A" "Kowalski\x1A\r\n" +
       "QSO:  7000 CW\x1A" + "2024-05-12\r\n" + kHfQso2 + "\r\nEND-OF-LOG:\r\n\x1A");
-  EXPECT_EQ(log.name, "Jan Kowalski");
+  EXPECT_EQ(log[F::Name], "Jan Kowalski");
   EXPECT_EQ(log.contacts,
             (std::vector<std::string>{kHfQso1, "QSO:  7000 CW 2024-05-12", kHfQso2}));
 }
@@ -263,7 +267,7 @@ TEST(ReadCabrilloLog, AFileWithoutATagOrAContactLineIsNoLog) {
   for (const NotALogCase& c : cases) {
     const LoadedCabrillo log = ReadCabrilloLog(c.bytes);
     EXPECT_EQ(log.IsLog(), c.log) << c.name;
-    EXPECT_EQ(log.category.has_value(), c.log) << c.name << ": a log always has its category";
+    EXPECT_EQ(log[F::Category].has_value(), c.log) << c.name << ": a log always has its category";
   }
 }
 
@@ -284,7 +288,7 @@ TEST(ReadCabrilloLog, ALogWithoutACategoryLineTakesTheGroupOfItsLastContact) {
       {"a category line", "CATEGORY: SINGLE-OP\r\n" + vhf, "SINGLE-OP"},
       {"an empty category line", "CATEGORY:\r\n" + vhf, ""},
   };
-  for (const CategoryCase& c : cases) EXPECT_EQ(ReadCabrilloLog(c.bytes).category, c.category) << c.name;
+  for (const CategoryCase& c : cases) EXPECT_EQ(ReadCabrilloLog(c.bytes)[F::Category], c.category) << c.name;
 }
 
 TEST(ContinueFrom, TakesBandModeDateTimeAndTheNextSerial) {

@@ -36,6 +36,13 @@ std::string HfText(int all, int ssb80, int cw80, int ssb40, int cw40, int repeat
          " \xB7 ostatnia godzina: " + std::to_string(lastHour);
 }
 
+// Removes the first contact of the log with this line, as a deletion would.
+void RemoveLine(ContestLog& log, const std::string& line) {
+  for (std::size_t i = 0; i < log.Count(); ++i)
+    if (log.Line(i) == line) return log.Remove(i);
+  ADD_FAILURE() << "not in the log: " << line;
+}
+
 TEST(LogSummary, LineHelperPutsTheColumnsWhereTheLogHasThem) {
   // A line as the Add button builds it.
   EXPECT_EQ(Hf80("PH", "0512", "Q2BBB", "2024-05-13"),
@@ -108,20 +115,41 @@ TEST(LogSummary, TextAfterAddingAndRemovingLines) {
        "\xA3\xB9" "czno\x9C" "ci: 0 \xB7 SSB 0 \xB7 CW 0 \xB7 FM 0 \xB7 powt\xF3rzone: 0 \xB7 ostatnia godzina: 0"},
   };
   for (const Case& c : cases) {
-    LogSummary summary;
-    for (const std::string& line : c.added) summary.Add(line);
-    for (const std::string& line : c.removed) summary.Remove(line);
+    ContestLog log;
+    LogSummary summary(log);
+    for (const std::string& line : c.added) log.Append(line);
+    for (const std::string& line : c.removed) RemoveLine(log, line);
     EXPECT_EQ(summary.Text(c.vhf), c.text) << c.what;
+    // The same log loaded whole, or seen by a summary made after it, counts alike.
+    ContestLog loaded;
+    LogSummary later(loaded);
+    loaded.Load(QsoLines(log.Lines()));
+    EXPECT_EQ(later.Text(c.vhf), c.text) << c.what << ", loaded";
+    EXPECT_EQ(LogSummary(log).Text(c.vhf), c.text) << c.what << ", made after";
   }
 }
 
-TEST(LogSummary, ClearForgetsEverything) {
-  LogSummary summary;
-  summary.Add(Hf80("PH", "0400", "Q2AAA"));
-  summary.Add(Hf80("PH", "0401", "Q2AAA"));
-  summary.Clear();
+// An edited contact counts as what it became, and leaves what it was.
+TEST(LogSummary, AReplacedLineTakesItsOldCountsWithIt) {
+  ContestLog log;
+  LogSummary summary(log);
+  log.Append(Hf80("PH", "0400", "Q2AAA"));
+  log.Append(Hf80("PH", "0401", "Q2AAA"));
+  EXPECT_EQ(summary.Text(false), HfText(2, 2, 0, 0, 0, 1, 2));
+  log.Replace(1, Hf40("CW", "0300", "Q2AAA"));
+  EXPECT_EQ(summary.Text(false), HfText(2, 1, 0, 0, 1, 0, 1));
+  log.Replace(0, Hf40("CW", "0301", "Q2AAA"));
+  EXPECT_EQ(summary.Text(false), HfText(2, 0, 0, 0, 2, 1, 2));
+}
+
+TEST(LogSummary, AnEmptiedLogForgetsEverything) {
+  ContestLog log;
+  LogSummary summary(log);
+  log.Append(Hf80("PH", "0400", "Q2AAA"));
+  log.Append(Hf80("PH", "0401", "Q2AAA"));
+  log.Reset();
   EXPECT_EQ(summary.Text(false), HfText(0, 0, 0, 0, 0, 0, 0));
-  summary.Add(Hf80("PH", "0402", "Q2AAA"));
+  log.Append(Hf80("PH", "0402", "Q2AAA"));
   EXPECT_EQ(summary.Text(false), HfText(1, 1, 0, 0, 0, 0, 1)) << "the call was forgotten too";
 }
 

@@ -3,95 +3,28 @@
 // then waits to be killed. It keeps its journal where the test looks: in the
 // test mode's application-data folder under the HOME it was given.
 #include <QApplication>
-#include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
-#include <QListView>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <cstdio>
 #include <unistd.h>
 
+#include "fake_platform.h"
 #include "ui/application.h"
-#include "ui/header_window.h"
-#include "ui/log_model.h"
 #include "ui/main_window.h"
-#include "ui/platform.h"
 #include "ui/program.h"
-
-namespace {
+#include "window_driver.h"
 
 using namespace kestavola;
-
-// Answers no question: the run never expects one, and names it if it comes.
-class ScriptedDesktop : public Platform {
- public:
-  MsgResult MessageBox(QWidget*, const QString& text, const QString&, MsgIcon,
-                       MsgButtons buttons) override {
-    std::fprintf(stderr, "unexpected box: %s\n", text.toUtf8().constData());
-    return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::No;
-  }
-  void ShowMessage(QWidget*, const QString& text) override {
-    std::fprintf(stderr, "unexpected message: %s\n", text.toUtf8().constData());
-  }
-  std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&, int) override {
-    return std::nullopt;
-  }
-  std::optional<QString> OpenFileName(QWidget*, const QString&, int) override { return std::nullopt; }
-  void Beep() override {}
-  void OpenTextFile(const QString&) override {}
-  QDate Today() override { return {2024, 3, 5}; }
-  QDateTime UtcNow() override { return {QDate(2024, 3, 5), QTime(4, 0), Qt::UTC}; }
-  int RunModal(QDialog& window) override {
-    std::fprintf(stderr, "unexpected window: %s\n", window.windowTitle().toUtf8().constData());
-    return QDialog::Rejected;
-  }
-  void Quit() override {}
-};
-
-template <typename T>
-T* Control(QWidget* window, const char* name) {
-  T* control = window->findChild<T*>(QString::fromLatin1(name));
-  if (!control) {
-    std::fprintf(stderr, "no control %s\n", name);
-    std::_Exit(2);
-  }
-  return control;
-}
-
-void FocusTo(QWidget* control) {
-  QApplication::setActiveWindow(control->window());
-  control->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-}
-
-// Key by key; letters outside ASCII come as keys that carry only their text.
-void Type(QWidget* control, const QString& text) {
-  for (QChar c : text) {
-    if (c.unicode() < 128) {
-      QTest::keyClick(control, static_cast<char>(c.unicode()));
-    } else {
-      QTest::sendKeyEvent(QTest::Press, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
-      QTest::sendKeyEvent(QTest::Release, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
-}
-
-void Contact(QLineEdit* call, QLineEdit* exchange, const QString& callText, const QString& exchangeText) {
-  Type(call, callText);
-  QTest::keyClick(call, Qt::Key_Return);
-  Type(exchange, exchangeText);
-  QTest::keyClick(exchange, Qt::Key_Return);
-}
-
-}  // namespace
+using namespace kestavola::testing;
 
 int main(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Application app(argc, argv);
-  ScriptedDesktop desktop;
+  // Answers no question: the run never expects one, and names it if it comes.
+  FakePlatform desktop;
+  desktop.unexpected = [](const std::string& what) { std::fprintf(stderr, "%s\n", what.c_str()); };
   app.SetPlatform(&desktop);
   Program program(desktop);
   program.Start();
@@ -99,39 +32,29 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitForWindowExposed(program.Form1)) return 2;
 
   // The header: own call, name, address, the first HF group and its region.
-  QWidget* form1 = program.Form1;
-  QWidget* form2 = program.Form2;
-  FocusTo(Control<QLineEdit>(form1, "Edit1"));
-  Type(Control<QLineEdit>(form1, "Edit1"), QStringLiteral("q1aaa"));
-  FocusTo(Control<QLineEdit>(form1, "Edit2"));  // opens the header window
-  FocusTo(Control<QLineEdit>(form2, "Edit2"));
-  Type(Control<QLineEdit>(form2, "Edit2"), QStringLiteral("Józef Bąk"));
-  FocusTo(Control<QLineEdit>(form2, "Edit4"));
-  Type(Control<QLineEdit>(form2, "Edit4"), QStringLiteral("ul. Długa 5"));
-  auto* categories = Control<QComboBox>(form2, "ComboBox1");
-  categories->showPopup();
-  QAbstractItemView* view = categories->view();
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                    view->visualRect(view->model()->index(0, 0)).center());
-  FocusTo(Control<QLineEdit>(form2, "Edit9"));
-  Type(Control<QLineEdit>(form2, "Edit9"), QStringLiteral("gd"));
-  QTest::mouseClick(Control<QPushButton>(form2, "Button3"), Qt::LeftButton);
+  if (const std::string failure = ConfirmHeader(program, {.category = "Grupa I",
+                                                               .call = QStringLiteral("Q1AAA"),
+                                                               .name = QStringLiteral("Józef Bąk"),
+                                                               .address = QStringLiteral("ul. Długa 5"),
+                                                               .region = QStringLiteral("GD")});
+      !failure.empty()) {
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    return 2;
+  }
 
   // Four contacts: a minute later from the second on, then 40 m CW, then 40 m SSB.
-  auto* call = Control<QLineEdit>(form1, "Edit4");
-  auto* exchange = Control<QLineEdit>(form1, "Edit6");
-  FocusTo(call);
-  Contact(call, exchange, QStringLiteral("q2bbb"), QStringLiteral("de"));
+  auto* call = program.Form1->findChild<QLineEdit*>(QStringLiteral("Edit4"));
+  EnterContact(program, QStringLiteral("q2bbb"), QStringLiteral("de"));
   QTest::keyClick(call, Qt::Key_PageUp);
-  Contact(call, exchange, QStringLiteral("q3ccc/p"), QStringLiteral("łód"));
+  EnterContact(program, QStringLiteral("q3ccc/p"), QStringLiteral("łód"));
   QTest::keyClick(call, Qt::Key_B, Qt::AltModifier);
   QTest::keyClick(call, Qt::Key_M, Qt::AltModifier);
-  Contact(call, exchange, QStringLiteral("q2bbb"), QStringLiteral("de"));
+  EnterContact(program, QStringLiteral("q2bbb"), QStringLiteral("de"));
   QTest::keyClick(call, Qt::Key_M, Qt::AltModifier);
-  Contact(call, exchange, QStringLiteral("q4ddd"), QStringLiteral("ab"));
+  EnterContact(program, QStringLiteral("q4ddd"), QStringLiteral("ab"));
 
   // Every Add has returned, so every contact is in the journal by now.
-  for (const std::string& line : program.Form1->Log().Lines()) std::printf("%s\n", line.c_str());
+  for (const std::string& line : program.log.Lines()) std::printf("%s\n", line.c_str());
   std::printf("READY\n");
   std::fflush(stdout);
   for (;;) ::pause();

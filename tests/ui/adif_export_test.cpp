@@ -12,7 +12,6 @@
 #include "ui/adif_window.h"
 #include "ui/file_io.h"
 #include "ui/header_window.h"
-#include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "window_test.h"
 
@@ -34,8 +33,7 @@ class AdifExportTest : public UiTest {
   // A confirmed header for the own call sign, then the ADIF window opened.
   void OpenAdifWindow(const std::string& category = "Grupa I", const QString& ownCall = "Q1AAA") {
     StartProgram();
-    ConfirmHeader(category);
-    Find<QLineEdit>(program->Form1, "Edit1")->setText(ownCall);
+    ConfirmHeader({.category = category, .call = ownCall});
     Click(Find<QPushButton>(program->Form1, "Button7"));
     ASSERT_TRUE(program->Form3->isVisible());
   }
@@ -59,14 +57,8 @@ class AdifExportTest : public UiTest {
       Type(QApplication::focusWidget(), text);
     }
     Click(Find<QPushButton>(program->Form2, "Button3"));
-    ASSERT_TRUE(program->state.HeaderDone) << ::testing::PrintToString(platform.BoxTexts());
-    for (const auto& [call, exchange] : contacts) {
-      FocusTo(Find<QLineEdit>(program->Form1, "Edit4"));
-      Type(QApplication::focusWidget(), call);
-      key(Qt::Key_Return);
-      Type(QApplication::focusWidget(), exchange);
-      key(Qt::Key_Return);
-    }
+    ASSERT_TRUE(program->state.HeaderDone) << ::testing::PrintToString(Boxes());
+    for (const auto& [call, exchange] : contacts) Contact(call, exchange);
   }
 
   // The ADIF window opened, the comment and the operator typed anew, the
@@ -81,7 +73,7 @@ class AdifExportTest : public UiTest {
     }
     platform.dialogAnswers = {PathOf("export.adi")};
     Click(save());
-    EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{kSaved});
+    EXPECT_EQ(Boxes(), std::vector<AskedBox>{InformationBox(kSaved)});
     const std::string file = Read(PathOf("export.adi"));
     EXPECT_EQ(file.substr(0, kHeaderOnly.size()), kHeaderOnly);
     return ReadAdifStrictly(file);
@@ -105,11 +97,7 @@ class AdifExportTest : public UiTest {
 TEST_F(AdifExportTest, RefusedBeforeTheHeaderIsConfirmed) {
   StartProgram();
   Click(Find<QPushButton>(program->Form1, "Button7"));
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  EXPECT_EQ(platform.boxes[0].text, "Należy najpierw uzupełnic nagłówek pliku Cabrillo!");
-  EXPECT_EQ(platform.boxes[0].title, "Błąd");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Error);
-  EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{ErrorBox("Należy najpierw uzupełnic nagłówek pliku Cabrillo!")});
   EXPECT_FALSE(program->Form3->isVisible());
   EXPECT_TRUE(program->Form1->isVisible());
 }
@@ -136,7 +124,7 @@ TEST_F(AdifExportTest, EveryOpeningSetsCommentAndOperatorButKeepsTheFrequencyOpt
   EXPECT_EQ(comment()->text(), "Kestavola 2025");
   EXPECT_EQ(operatorCall()->text(), "Q1AAA/P");
   EXPECT_TRUE(frequency()->isChecked());
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(AdifExportTest, TabOrderStartsAtTheCheckBox) {
@@ -172,11 +160,7 @@ TEST_F(AdifExportTest, EmptyLogGivesTheHeaderLinesOnlyAndTheWindowStays) {
   EXPECT_EQ(platform.dialogs[0].filter, kFilter);
   EXPECT_EQ(platform.dialogs[0].filterIndex, 1);
   EXPECT_EQ(Read(PathOf("log.adi")), kHeaderOnly);
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  EXPECT_EQ(platform.boxes[0].text, kSaved);
-  EXPECT_EQ(platform.boxes[0].title, "Informacja");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Information);
-  EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{InformationBox(kSaved)});
   EXPECT_TRUE(program->Form3->isVisible());
   EXPECT_FALSE(program->Form1->isVisible());
   EXPECT_TRUE(program->state.LogUnsaved) << "an export is no Cabrillo save";
@@ -186,7 +170,7 @@ TEST_F(AdifExportTest, CancelledDialogWritesNothing) {
   OpenAdifWindow();
   platform.dialogAnswers = {std::nullopt};
   Click(save());
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
@@ -212,12 +196,10 @@ TEST_P(AdifOverwriteTest, AsksBeforeReplacingAnExistingFile) {
 
   Click(save());
 
-  std::vector<QString> expected(c.answers.size(), "Plik " + PathOf("old.adi") + " istnieje.\nCzy zastąpić istniejący plik?");
-  if (c.saved) expected.push_back(kSaved);
-  EXPECT_EQ(platform.BoxTexts(), expected);
-  EXPECT_EQ(platform.boxes[0].title, "Ostrzeżenie");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Warning);
-  EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::YesNoCancel);
+  std::vector<AskedBox> expected(c.answers.size(),
+                                 WarningBox("Plik " + PathOf("old.adi") + " istnieje.\nCzy zastąpić istniejący plik?"));
+  if (c.saved) expected.push_back(InformationBox(kSaved));
+  EXPECT_EQ(Boxes(), expected);
   ASSERT_EQ(platform.dialogs.size(), c.dialogs.size());
   for (const AskedDialog& dialog : platform.dialogs) EXPECT_EQ(dialog.presetName, "q1aaa.adi");
   EXPECT_EQ(Read(PathOf("old.adi")), c.oldFile);
@@ -244,9 +226,9 @@ TEST_F(AdifExportTest, FailedWriteShowsTheErrorAndNoSuccess) {
 
   Click(save());
 
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  EXPECT_EQ(platform.boxes[0].title, "Kestavola");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Error);
+  // Whatever the system's words for the cause.
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0], FailureBox(Boxes()[0].text));
   EXPECT_TRUE(QFileInfo(PathOf("log.adi")).isDir());
   EXPECT_EQ(Read(PathOf("log.adi/earlier.adi")), "earlier");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"log.adi"});
@@ -283,12 +265,8 @@ TEST_F(AdifExportTest, VhfLogReadBackStrictly) {
   FocusTo(serial);
   serial->selectAll();
   Type(serial, "7A");
-  FocusTo(Find<QLineEdit>(program->Form1, "Edit4"));
-  Type(QApplication::focusWidget(), "q4ddd");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  Type(QApplication::focusWidget(), "12jo90xx");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  ASSERT_EQ(program->Form1->Log().Lines().size(), 3u);
+  Contact("q4ddd", "12jo90xx");
+  ASSERT_EQ(program->log.Count(), 3u);
 
   const AdifReading reading = Export("\u0141\u00F3d\u017A 2024", "Q1AAA");
 

@@ -175,7 +175,7 @@ TEST_P(AdifLikeTheWindowTest, WritesTheBytesTheWindowWrites) {
   Find<QCheckBox>(program->Form3, "CheckBox1")->setChecked(c.frequency);
   platform.dialogAnswers = {Path("window.adi")};
   Click(Find<QPushButton>(program->Form3, "Button1"));
-  ASSERT_EQ(platform.BoxTexts(), std::vector<QString>{"Plik ADIF został zapisany!"});
+  ASSERT_EQ(Boxes(), std::vector<AskedBox>{InformationBox("Plik ADIF został zapisany!")});
 
   QStringList arguments = {"--adif", log, Path("command.adi")};
   if (c.frequency) arguments << "--freq";

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "ui/header_window.h"
-#include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "window_test.h"
 
@@ -47,26 +46,23 @@ class ContestFlowTest : public UiTest {
     TypeHere("ul. Morska 1");
     Click(Find<QPushButton>(program->Form2, "Button3"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(program->Form1));
-    ASSERT_TRUE(platform.boxes.empty());
+    ASSERT_TRUE(Boxes().empty());
     ASSERT_TRUE(program->state.HeaderDone);
     ASSERT_EQ(QApplication::focusWidget(), Main("Edit4"));
   }
 
-  // Call sign, Enter, exchange, Enter: the focus is back in the call field.
-  void Contact(const QString& call, const QString& exchange) {
+  // Each contact starts where the last one left the focus: in the call field.
+  void NextContact(const QString& call, const QString& exchange) {
     ASSERT_EQ(QApplication::focusWidget(), Main("Edit4"));
-    TypeHere(call);
-    Key(Qt::Key_Return);
-    TypeHere(exchange);
-    Key(Qt::Key_Return);
+    Contact(call, exchange);
   }
 };
 
 TEST_F(ContestFlowTest, HfLog) {
   StartLog(1, "Edit9", "abc");  // Grupa II - pozostałe stacje
-  Contact("q2bbb", "de");
-  Contact("sp9xyz/p", "kos/12");
-  Contact("q3ccc", "g d");
+  NextContact("q2bbb", "de");
+  NextContact("sp9xyz/p", "kos/12");
+  NextContact("q3ccc", "g d");
 
   const std::string head = "QSO:  3500 PH 2024-03-05 0400 Q1AAA" + Blanks(9) + "59  " + "  ABC" + " ";
   const std::vector<std::string> expected = {
@@ -74,18 +70,18 @@ TEST_F(ContestFlowTest, HfLog) {
       head + "SP9XYZ/P" + Blanks(6) + "59  " + "OS/12" + " ",
       head + "Q3CCC" + Blanks(9) + "59  " + "   GD" + " ",
   };
-  EXPECT_EQ(program->Form1->Log().Lines(), expected);
+  EXPECT_EQ(program->log.Lines(), expected);
   for (const std::string& line : expected) EXPECT_EQ(line.size(), 78u);
   EXPECT_EQ(program->state.Category, "Grupa II");
   EXPECT_TRUE(program->state.LogUnsaved);
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(ContestFlowTest, VhfLog) {
   StartLog(3, "Edit10", "ko01ab");  // Grupa IV - stacje UKF
-  Contact("q2bbb", "001 ko02md");
-  Contact("q3ccc", "12jo94");
-  Contact("q4ddd", "7");
+  NextContact("q2bbb", "001 ko02md");
+  NextContact("q3ccc", "12jo94");
+  NextContact("q4ddd", "7");
 
   const std::string head = "QSO:144000 PH 2024-03-05 1700 Q1AAA" + Blanks(9) + "59  ";
   const std::vector<std::string> expected = {
@@ -93,11 +89,11 @@ TEST_F(ContestFlowTest, VhfLog) {
       head + "    2" + " " + "Q3CCC" + Blanks(9) + "59  " + "   12JO94" + " ",
       head + "    3" + " " + "Q4DDD" + Blanks(9) + "59  " + "        7" + " ",
   };
-  EXPECT_EQ(program->Form1->Log().Lines(), expected);
+  EXPECT_EQ(program->log.Lines(), expected);
   for (const std::string& line : expected) EXPECT_EQ(line.size(), 82u);
   EXPECT_EQ(Main("Edit8")->text(), "4");
   EXPECT_EQ(program->state.Category, "Grupa IV");
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 }  // namespace

@@ -66,18 +66,15 @@ TEST_P(FieldCheckTest, ChecksTheTextOnLeaving) {
   EXPECT_EQ(Position(), c.positionAfter);
   if (c.message.isEmpty()) {
     EXPECT_NE(Focused(), field);
-    EXPECT_EQ(platform.boxes.size(), 0u);
+    EXPECT_TRUE(Boxes().empty());
     return;
   }
   EXPECT_EQ(Focused(), field);
-  ASSERT_EQ(platform.BoxTexts(), std::vector<QString>{c.message});
-  EXPECT_EQ(platform.boxes[0].title, "Błąd");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Error);
-  EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
+  ASSERT_EQ(Boxes(), std::vector<AskedBox>{ErrorBox(c.message)});
 
   // Every later attempt to leave checks again.
   QTest::keyClick(field, Qt::Key_Tab);
-  EXPECT_EQ(platform.boxes.size(), 2u);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>(2, ErrorBox(c.message)));
   EXPECT_EQ(Focused(), field);
 }
 
@@ -137,7 +134,7 @@ TEST_P(PageKeyTest, MovesTheTimeOnlyForPageKeysInTheContactFields) {
   EXPECT_EQ(Time(), c.timeAfter);
   EXPECT_EQ(Date(), "2024-06-15");
   EXPECT_EQ(Position(), c.timeAfter.right(2).toInt());
-  EXPECT_EQ(platform.boxes.size(), 0u);
+  EXPECT_TRUE(Boxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,7 +204,7 @@ TEST_F(DateTimeTest, ArrowsMoveTheTimeButOnlyThePositionWhileTheTimeFieldIsFocus
   EXPECT_EQ(Position(), 59);
   Click(Arrows()->UpArrow());
   EXPECT_EQ(Time(), "04:00");
-  EXPECT_EQ(platform.boxes.size(), 0u);
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(DateTimeTest, ArrowsCarryPastMidnightAndStopAtTheEndsOfTheRange) {
@@ -255,13 +252,7 @@ TEST_F(DateTimeTest, UnreadableTimeStopsTheMoveWithTheConversionError) {
   EXPECT_EQ(Date(), "");
   EXPECT_EQ(Time(), "23:59");
 
-  EXPECT_EQ(platform.BoxTexts(), (std::vector<QString>{"'' is not a valid integer value",
-                                                       "'' is not a valid integer value",
-                                                       "'' is not a valid integer value"}));
-  for (const AskedBox& box : platform.boxes) {
-    EXPECT_EQ(box.title, "Kestavola");
-    EXPECT_EQ(box.icon, MsgIcon::Error);
-  }
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>(3, FailureBox("'' is not a valid integer value")));
   EXPECT_EQ(Time(), "23:59");
   EXPECT_EQ(Focused(), call);
 }

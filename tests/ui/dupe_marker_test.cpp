@@ -14,13 +14,6 @@ class DupeMarkerTest : public LogFilesTest {
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(Call(), key, modifiers);
   }
-  void Contact(const QString& call, const QString& exchange) {
-    FocusTo(Call());
-    Type(Call(), call);
-    Key(Qt::Key_Return);
-    Type(Main("Edit6"), exchange);
-    QTest::keyClick(Main("Edit6"), Qt::Key_Return);
-  }
 };
 
 TEST_F(DupeMarkerTest, IsARedLabelUnderTheCallFieldHiddenAtStart) {
@@ -63,8 +56,37 @@ TEST_F(DupeMarkerTest, ShowsWhileTheCallRepeatsAContactOnTheSameBandAndModeAndNe
   Call()->clear();
   Contact("q2bbb", "de");
   EXPECT_EQ(Log().Count(), 2u) << "a repeated contact is logged all the same";
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{});
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_FALSE(Shown()) << "hidden after Add";
+}
+
+// Whatever changes the log, the marker follows it for the call being typed.
+TEST_F(DupeMarkerTest, FollowsEveryChangeOfTheLog) {
+  StartProgram();
+  ConfirmThroughHeader(0, "Q1AAA", {});
+  Contact("q2bbb", "de");
+  Contact("q3ccc", "de");
+  const std::string q2bbb(program->log.Line(0));
+  const std::string q3ccc(program->log.Line(1));
+  Type(Call(), "q2bbb");
+  ASSERT_TRUE(Shown());
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool shown;
+  } changes[] = {
+      {"its contact replaced by another", [&] { program->log.Replace(0, q3ccc); }, false},
+      {"and back", [&] { program->log.Replace(0, q2bbb); }, true},
+      {"its contact removed", [&] { program->log.Remove(0); }, false},
+      {"appended again", [&] { program->log.Append(q2bbb); }, true},
+      {"the log emptied", [&] { program->log.Reset(); }, false},
+  };
+  for (const auto& c : changes) {
+    c.change();
+    QApplication::processEvents();  // an added contact is looked at once the handler is through
+    EXPECT_EQ(Shown(), c.shown) << c.what;
+  }
 }
 
 TEST_F(DupeMarkerTest, ALoadedLogReplacesTheContactsLookedUp) {

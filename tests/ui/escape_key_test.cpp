@@ -54,7 +54,7 @@ TEST_F(EscapeKeyTest, InTheCallOrTheExchangeEmptiesBothAndGoesBackToTheCall) {
     EXPECT_EQ(QApplication::focusWidget(), Call()) << field;
     EXPECT_EQ(Rest(), rest) << field;
   }
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{});
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(platform.beeps, 0);
 }
 

@@ -41,12 +41,9 @@ class FailedStepTest : public JournalTest, public ::testing::WithParamInterface<
   }
   void ExpectErrorBox(const QString& file, const QString& success) {
     const StepCase& c = GetParam();
-    ASSERT_EQ(platform.boxes.size(), 2u);
-    EXPECT_EQ(platform.boxes[1].text, "Nie udało się zapisać pliku:\n" + file + "\n" + c.cause);
-    EXPECT_EQ(platform.boxes[1].title, "Kestavola");
-    EXPECT_EQ(platform.boxes[1].icon, MsgIcon::Error);
-    EXPECT_EQ(platform.boxes[1].buttons, MsgButtons::Ok);
-    for (const AskedBox& box : platform.boxes) EXPECT_NE(box.text, success);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[1], FailureBox("Nie udało się zapisać pliku:\n" + file + "\n" + c.cause));
+    for (const AskedBox& box : Boxes()) EXPECT_NE(box.text, success);
   }
   void ExpectOnlyTheTarget(const QString& name, const std::string& newBytes) {
     const StepCase& c = GetParam();

@@ -80,20 +80,15 @@ TEST_F(HeaderWindowTest, ChecksRunInTheirOrderAndStopAtTheFirstEmptyField) {
   PressOk();  // no category yet: the greyed region field still counts
   Edit("Edit9")->setText("ABC");
   PressOk();
-  EXPECT_EQ(platform.BoxTexts(),
-            (std::vector<QString>{kNeedCall, kNeedName, kNeedAddress, kNeedRegion}));
-  for (const AskedBox& box : platform.boxes) {
-    EXPECT_EQ(box.title, "Błąd");
-    EXPECT_EQ(box.icon, MsgIcon::Error);
-    EXPECT_EQ(box.buttons, MsgButtons::Ok);
-  }
+  EXPECT_EQ(Boxes(), (std::vector<AskedBox>{ErrorBox(kNeedCall), ErrorBox(kNeedName), ErrorBox(kNeedAddress),
+                                             ErrorBox(kNeedRegion)}));
   EXPECT_EQ(platform.plainMessages, (std::vector<QString>{"Brak kategorii zawodów!"}));
   EXPECT_FALSE(program->state.HeaderDone);
   EXPECT_TRUE(form2()->isVisible());
 
   ChooseCategory(3);
   PressOk();
-  EXPECT_EQ(platform.BoxTexts().back(), kNeedLocator);
+  EXPECT_EQ(Boxes().back(), ErrorBox(kNeedLocator));
   EXPECT_FALSE(program->state.HeaderDone);
 }
 

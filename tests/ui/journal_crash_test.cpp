@@ -56,7 +56,7 @@ TEST_F(JournalCrashTest, YesBringsBackEveryContactOfTheKilledRunByteForByte) {
   EXPECT_EQ(RunAndKill(), kChildContacts);
   platform.boxAnswers = {MsgResult::Yes};
   StartProgram();
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(4)});
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(4)});
   EXPECT_EQ(Log().Lines(), kChildContacts);
   EXPECT_TRUE(program->state.LogUnsaved);
   EXPECT_EQ(program->state.Category, "Grupa I");
@@ -70,7 +70,7 @@ TEST_F(JournalCrashTest, NoStartsEmptyAndKeepsTheKilledRunsJournal) {
   const std::string journal = Journal();
   platform.boxAnswers = {MsgResult::No};
   StartProgram();
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(4)});
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(4)});
   EXPECT_EQ(Log().Count(), 0u);
   EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
   ASSERT_EQ(SetAside().size(), 1u);

@@ -11,13 +11,6 @@
 
 namespace kestavola::testing {
 
-inline QString RestoreQuestion(int contacts) {
-  return QStringLiteral(
-             "Program nie został poprawnie zamknięty, a log nie był zapisany.\n"
-             "Odtworzyć log z ostatniej pracy (liczba łączności: %1)?")
-      .arg(contacts);
-}
-
 // The header lines of a log confirmed with ConfirmThroughHeader on an HF
 // category with the region GD (Windows-1250: \xF3 ó, \xB9 ą, \xB3 ł, \xF1 ń).
 inline std::string HfHeader(const std::string& call, const std::string& category,
@@ -60,15 +53,6 @@ class JournalTest : public LogFilesTest {
     platform.boxes.clear();
     program = std::make_unique<Program>(platform);
     StartProgram();
-  }
-
-  // Call sign, Enter, received exchange, Enter.
-  void Contact(const QString& call, const QString& exchange) {
-    FocusTo(Main("Edit4"));
-    Type(Main("Edit4"), call);
-    QTest::keyClick(Main("Edit4"), Qt::Key_Return);
-    Type(Main("Edit6"), exchange);
-    QTest::keyClick(Main("Edit6"), Qt::Key_Return);
   }
 };
 

@@ -54,9 +54,8 @@ TEST_P(PowerCutTest, EveryContactWhoseAddReturnedComesBack) {
             c.saved ? header + kTypedQ2bbb + kTypedQ3ccc + kEndOfLog : std::string("(no file)"));
   if (!c.restored.empty()) platform.boxAnswers = {MsgResult::Yes};
   StartAgain();
-  EXPECT_EQ(platform.BoxTexts(), c.restored.empty() ? std::vector<QString>{}
-                                                    : std::vector<QString>{RestoreQuestion(
-                                                          static_cast<int>(c.restored.size()))});
+  EXPECT_EQ(Boxes(), c.restored.empty() ? std::vector<AskedBox>{}
+                                         : std::vector<AskedBox>{RestoreBox(static_cast<int>(c.restored.size()))});
   EXPECT_EQ(Log().Lines(), c.restored);
 }
 

@@ -68,7 +68,7 @@ TEST_P(UnprotectedTest, TheMainWindowWarnsUntilAJournalWriteSucceedsAndLoggingGo
   Contact("q2bbb", "de");
   EXPECT_TRUE(JournalWarning()->isVisible());
   EXPECT_EQ(Log().Count(), 1u);
-  EXPECT_TRUE(platform.boxes.empty()) << "nothing stops the operator";
+  EXPECT_TRUE(Boxes().empty()) << "nothing stops the operator";
 
   files.failure.reset();
   QFile::remove(parent);
@@ -76,7 +76,7 @@ TEST_P(UnprotectedTest, TheMainWindowWarnsUntilAJournalWriteSucceedsAndLoggingGo
   Contact("q3ccc", "fgh");
   EXPECT_FALSE(JournalWarning()->isVisible());
   EXPECT_EQ(Journal(), HfHeader("Q1AAA", "Grupa I", {}) + kTypedQ2bbb + kTypedQ3ccc) << "written whole";
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, UnprotectedTest,

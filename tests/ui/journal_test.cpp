@@ -104,7 +104,7 @@ TEST_P(LeavingJournalTest, OnlyARunThatEndedWithTheLogUnsavedIsOfferedAgain) {
   Crash();
   if (c.dirty) platform.boxAnswers = {MsgResult::No};
   StartAgain();
-  EXPECT_EQ(platform.BoxTexts(), c.dirty ? std::vector<QString>{RestoreQuestion(2)} : std::vector<QString>{});
+  EXPECT_EQ(Boxes(), c.dirty ? std::vector<AskedBox>{RestoreBox(2)} : std::vector<AskedBox>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,12 +132,7 @@ TEST_F(JournalTest, YesRestoresTheLogAsALoadWouldAndLeavesItUnsaved) {
 
   platform.boxAnswers = {MsgResult::Yes};
   StartAgain();
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  const AskedBox& box = platform.boxes[0];
-  EXPECT_EQ(box.text, RestoreQuestion(2));
-  EXPECT_EQ(box.title, "Uwaga");
-  EXPECT_EQ(box.icon, MsgIcon::Question);
-  EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(2)});
 
   EXPECT_EQ(Log().Lines(), lines);
   const SharedState& state = program->state;
@@ -152,10 +147,10 @@ TEST_F(JournalTest, YesRestoresTheLogAsALoadWouldAndLeavesItUnsaved) {
   EXPECT_EQ(Journal(), journal) << "the restored log is journalled again";
 
   Contact("q4ddd", "003jo94aa");
-  EXPECT_EQ(Journal(), journal + Log().Line(2) + "\r\n");
+  EXPECT_EQ(Journal(), journal + std::string(Log().Line(2)) + "\r\n");
   platform.boxAnswers = {MsgResult::No};
   Click(Find<QPushButton>(program->Form1, "Button5"));
-  EXPECT_EQ(platform.BoxTexts(), (std::vector<QString>{RestoreQuestion(2), kKoniecQuestion}));
+  EXPECT_EQ(Boxes(), (std::vector<AskedBox>{RestoreBox(2), QuestionBox(kKoniecQuestion)}));
 }
 
 TEST_F(JournalTest, ALastLineWithoutItsLineEndIsNotRestored) {
@@ -166,7 +161,7 @@ TEST_F(JournalTest, ALastLineWithoutItsLineEndIsNotRestored) {
     WriteJournal(kDirtyJournal + cut);
     platform.boxAnswers = {MsgResult::Yes};
     StartAgain();
-    EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(2)});
+    EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(2)});
     EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHfQso1, kHfQso2}));
     EXPECT_EQ(Journal(), kDirtyJournal) << "journalled anew without the cut line";
   }
@@ -192,7 +187,7 @@ TEST_F(JournalTest, NoKeepsEveryJournalUnderANameOfItsOwnAndNeverReplacesOne) {
     Touch(JournalPath(), written);
     platform.boxAnswers = {MsgResult::No};
     StartAgain();
-    EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(run + 1)});
+    EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(run + 1)});
     EXPECT_EQ(Log().Count(), 0u);
     EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
     EXPECT_FALSE(QFile::exists(JournalPath()));
@@ -207,7 +202,7 @@ TEST_F(JournalTest, NoKeepsEveryJournalUnderANameOfItsOwnAndNeverReplacesOne) {
   Crash();
   platform.boxAnswers = {MsgResult::No};
   StartAgain();
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(1)}) << "the new run's journal only";
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(1)}) << "the new run's journal only";
   EXPECT_EQ(SetAside().size(), 5u) << "four of this program's runs and the older backup";
 }
 
@@ -260,7 +255,7 @@ TEST_P(DamagedJournalTest, NeverStopsTheStartNorChangesWhatTheOperatorSees) {
   ConfirmThroughHeader(0, "Q1AAA", {});
   Contact("q2bbb", "de");
   EXPECT_EQ(Log().Count(), 1u);
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{}) << "nothing asked, nothing reported";
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{}) << "nothing asked, nothing reported";
   EXPECT_EQ(JournalWarning()->isVisible(), c.folder) << "only a journal that cannot be written is warned of";
   if (!c.folder) {
     EXPECT_EQ(Journal(), HfHeader("Q1AAA", "Grupa I", {}) + kTypedQ2bbb);
@@ -284,7 +279,7 @@ TEST_F(JournalTest, ALastContactWhoseTimeCannotBeReadIsRestoredAllTheSame) {
   WriteJournal(kJournalHeader + kHfQso1 + "\r\n" + odd + "\r\n");
   platform.boxAnswers = {MsgResult::Yes};
   StartProgram();
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{RestoreQuestion(2)});
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(2)});
   EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHfQso1, odd}));
   EXPECT_TRUE(program->state.HeaderDone && program->state.LogUnsaved);
   EXPECT_TRUE(SetAside().empty());
@@ -308,18 +303,15 @@ TEST_F(JournalTest, ASecondRunningCopySaysItKeepsNoJournalAndLeavesTheFirstOnesA
   std::unique_ptr<Program> firstProgram = std::move(program);
   program = std::make_unique<Program>(platform);
   StartProgram();
-  ASSERT_EQ(platform.boxes.size(), 1u) << "the first program's log is not offered";
-  const AskedBox& box = platform.boxes[0];
-  EXPECT_EQ(box.text, "Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego.");
-  EXPECT_EQ(box.title, "Uwaga");
-  EXPECT_EQ(box.icon, MsgIcon::Warning);
-  EXPECT_EQ(box.buttons, MsgButtons::Ok);
+  EXPECT_EQ(Boxes(), (std::vector<AskedBox>{{"Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego.",
+                                              "Uwaga", MsgIcon::Warning, MsgButtons::Ok}}))
+      << "the first program's log is not offered";
   EXPECT_TRUE(JournalWarning()->isVisible());
 
   ConfirmThroughHeader(1, "Q9ZZZ", {});
   Contact("q5eee", "ab");
   EXPECT_EQ(Log().Count(), 1u) << "logging goes on";
-  EXPECT_EQ(platform.boxes.size(), 1u);
+  EXPECT_EQ(Boxes().size(), 1u);
   EXPECT_TRUE(JournalWarning()->isVisible());
   EXPECT_EQ(Journal(), first);
 

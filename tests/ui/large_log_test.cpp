@@ -70,7 +70,7 @@ TEST_F(LargeLogTest, AHundredThousandContactsSaveLoadAndExportWhole) {
   const std::vector<std::string> contacts = LongLog(kContacts);
   StartProgram();
   ConfirmThroughHeader(3, "Q1AAA", {"Zawody"});
-  Log().Replace(contacts);
+  Log().Load(QsoLines(contacts));
 
   const std::string saved = Save("big.cbr");
   std::vector<std::string> lines = {"START-OF-LOG: 2.0", "CONTEST : KESTAVOLA", "CALLSIGN: Q1AAA",
@@ -153,11 +153,11 @@ TEST_P(OddFileTest, LoadsWhatItCanWithoutHarm) {
   // Speed is the benchmark's; this only catches a load that never ends well.
   EXPECT_LT(timer.elapsed(), 120000) << "a hang or a cost that grows with the square of the file";
   if (!c.log) {
-    ASSERT_EQ(platform.BoxTexts(), std::vector<QString>{"Plik nie jest logiem Cabrillo:\n" + Path("in.cbr")});
+    ASSERT_EQ(Boxes(), std::vector<AskedBox>{FailureBox("Plik nie jest logiem Cabrillo:\n" + Path("in.cbr"))});
     EXPECT_FALSE(program->state.HeaderDone);
     return;
   }
-  EXPECT_TRUE(platform.boxes.empty()) << platform.boxes.front().text.toStdString();
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{});
   EXPECT_TRUE(Log().Lines() == c.contacts);
   EXPECT_TRUE(program->state.HeaderDone);
   if (c.remarks) {

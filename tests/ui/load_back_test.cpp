@@ -36,12 +36,10 @@ class LoadBackTest : public LogFilesTest {
     QTest::keyClick(field, Qt::Key_Backspace);
     Type(field, text);
   }
-  // Call sign, Enter, received exchange, Enter.
+  // Call sign, Enter, received exchange, Enter, into an emptied call field.
   void Contact(const QString& call, const QString& exchange) {
-    Retype(Main("Edit4"), call);
-    QTest::keyClick(Main("Edit4"), Qt::Key_Return);
-    Type(Main("Edit6"), exchange);
-    QTest::keyClick(Main("Edit6"), Qt::Key_Return);
+    Retype(Main("Edit4"), "");
+    UiTest::Contact(call, exchange);
   }
 };
 
@@ -71,12 +69,11 @@ TEST_P(LastContactTest, TheLogLoadsBackAndIsRestoredWhateverItsLastContactHolds)
   Contact("q3ccc", "012ko02md");
   const std::vector<std::string> lines = Log().Lines();
   ASSERT_EQ(lines.size(), 2u);
-  ASSERT_TRUE(platform.boxes.empty());
+  ASSERT_TRUE(Boxes().empty());
 
   // The program dies; the next start offers the journal, and the operator takes it.
   StartFresh({MsgResult::Yes});
-  ASSERT_EQ(platform.boxes.size(), 1u) << "the restore question, and no error";
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Question);
+  ASSERT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(2)}) << "the restore question, and no error";
   EXPECT_EQ(Log().Lines(), lines);
   EXPECT_TRUE(program->state.HeaderDone);
   EXPECT_EQ(program->state.Category, "Grupa IV");
@@ -87,7 +84,7 @@ TEST_P(LastContactTest, TheLogLoadsBackAndIsRestoredWhateverItsLastContactHolds)
   StartFresh();
   platform.dialogAnswers.push_back(Path("log.cbr"));
   ClickLoad();
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(Log().Lines(), lines);
   EXPECT_TRUE(program->state.HeaderDone);
   EXPECT_EQ(Main("Edit8")->text(), c.serialAfterLoad);
@@ -117,7 +114,7 @@ TEST_F(LoadBackTest, MinutesThatAreNoNumberLeaveTheMinutePositionAndTheLoadCompl
   Find<UpDown>(program->Form1, "UpDown1")->SetPosition(7);
   const std::string odd = "QSO:  3500 PH 2024-05-12 04x1 Q1AAA         59     GD Q2BBB         57     DE ";
   Load(CrLf({"CALLSIGN: Q1AAA", "CATEGORY: Grupa I", kHfQso1, odd, "END-OF-LOG:"}));
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHfQso1, odd}));
   EXPECT_EQ(Find<UpDown>(program->Form1, "UpDown1")->Position(), 7);
   EXPECT_EQ(Main("Edit2")->text(), "2024-05-12");
@@ -146,7 +143,7 @@ TEST_P(NoCategoryTest, ALogWithoutACategoryLineTakesTheGroupOfItsContacts) {
   std::vector<std::string> lines = {"CALLSIGN: Q1AAA", "NAME    : Jan"};
   lines.insert(lines.end(), c.contacts.begin(), c.contacts.end());
   Load(CrLf(lines));
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(Categories()->currentIndex(), c.entry);
   EXPECT_EQ(program->state.Category, c.category);
   EXPECT_EQ(Items("ComboBox1"), c.bands);

@@ -42,12 +42,10 @@ class LogCheckWindowTest : public LogFilesTest {
     ConfirmThroughHeader(category, "Q1AAA", {});
     FocusTo(Main("Edit4"));
   }
+  // Each contact starts where the last one left the focus: in the call field.
   void Contact(const QString& call, const QString& exchange) {
     ASSERT_EQ(QApplication::focusWidget(), Main("Edit4"));
-    Type(Main("Edit4"), call);
-    QTest::keyClick(Main("Edit4"), Qt::Key_Return);
-    Type(Main("Edit6"), exchange);
-    QTest::keyClick(Main("Edit6"), Qt::Key_Return);
+    UiTest::Contact(call, exchange);
   }
   void LogWithFindings() {
     StartLog();
@@ -95,7 +93,7 @@ TEST_P(CheckBeforeSaveTest, TheWindowsAnswerDecidesTheSave) {
   const std::string file = ReadBytes(Path("log.cbr"));
   if (c.saved) {
     EXPECT_TRUE(file.ends_with(CrLf({kLine1, kLine2, kLine3, "END-OF-LOG:"}))) << file;
-    EXPECT_EQ(platform.boxes.back().text, "Plik Cabrillo został zapisany!");
+    EXPECT_EQ(Boxes().back(), InformationBox("Plik Cabrillo został zapisany!"));
   } else {
     EXPECT_EQ(file, "(no file)");
   }
@@ -104,7 +102,7 @@ TEST_P(CheckBeforeSaveTest, TheWindowsAnswerDecidesTheSave) {
   if (c.start == Start::CloseBox) {
     EXPECT_EQ(closed, c.saved);
   }
-  EXPECT_EQ(platform.boxes.size(), (leaving ? 1u : 0u) + (c.saved ? 1u : 0u));
+  EXPECT_EQ(Boxes().size(), (leaving ? 1u : 0u) + (c.saved ? 1u : 0u));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,7 +153,7 @@ TEST_F(LogCheckWindowTest, AVhfLogIsCheckedForRepeatedSerials) {
   platform.modalAnswers.push_back(Answer("ButtonBack", &shown));
   ClickSave();
   EXPECT_EQ(shown, QString::fromStdString("2: powtórzony numer nadany (jak nr 1): ") +
-                       QString::fromStdString(Log().Line(1)));
+                       QString::fromStdString(std::string(Log().Line(1))));
 }
 
 // Without findings the save goes on as it always did: the file dialog first.
@@ -166,7 +164,7 @@ TEST_F(LogCheckWindowTest, ACleanLogIsSavedWithoutTheWindow) {
   platform.dialogAnswers = {Path("log.cbr")};
   ClickSave();
   EXPECT_TRUE(platform.modalWindows.empty());
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{"Plik Cabrillo został zapisany!"});
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{InformationBox("Plik Cabrillo został zapisany!")});
   EXPECT_FALSE(program->state.LogUnsaved);
   EXPECT_TRUE(ReadBytes(Path("log.cbr")).ends_with(CrLf({kLine1, kHead + "Q3CCC         59     CD ", "END-OF-LOG:"})));
 }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "ui/header_window.h"
-#include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "window_test.h"
 
@@ -37,7 +36,7 @@ class LogFilesTest : public UiTest {
   QComboBox* MainList(const char* name) { return Find<QComboBox>(program->Form1, name); }
   QComboBox* Categories() { return Find<QComboBox>(program->Form2, "ComboBox1"); }
   QPlainTextEdit* Memo() { return Find<QPlainTextEdit>(program->Form2, "Memo1"); }
-  LogModel& Log() { return program->Form1->Log(); }
+  ContestLog& Log() { return program->log; }
   QStringList Items(const char* list) {
     QStringList items;
     QComboBox* combo = MainList(list);

@@ -30,7 +30,7 @@ class LogListViewTest : public ::testing::Test {
   void SetUp() override {
     for (QListView* view : {static_cast<QListView*>(&plain), static_cast<QListView*>(&fast)}) {
       // As the main window sets up its list box.
-      view->setModel(new LogModel(view));
+      view->setModel(new LogModel(LogOf(*view), view));
       view->setUniformItemSizes(true);
       view->setEditTriggers(QAbstractItemView::NoEditTriggers);
       view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -38,6 +38,7 @@ class LogListViewTest : public ::testing::Test {
       fixed.setPointSize(8);
       fixed.setStyleHint(QFont::TypeWriter);
       fixed.setFixedPitch(true);
+      fixed.setStyleStrategy(QFont::PreferNoShaping);
       view->setFont(fixed);
       view->setFixedSize(609, 193);
       layout.addWidget(view);
@@ -49,6 +50,8 @@ class LogListViewTest : public ::testing::Test {
   }
 
   static LogModel& Model(QListView& view) { return *static_cast<LogModel*>(view.model()); }
+  // Each view shows a log of its own.
+  ContestLog& LogOf(QListView& view) { return &view == &plain ? plainLog : fastLog; }
 
   // What the screen holds where the view is: only what was repainted or
   // moved since the last frame, where grab() paints the whole view anew.
@@ -101,17 +104,25 @@ class LogListViewTest : public ::testing::Test {
     f(plain);
     f(fast);
   }
+  void AppendToBoth(const std::string& line) {
+    Both([&](QListView& view) { LogOf(view).Append(line); });
+  }
+  void LoadBoth(const std::vector<std::string>& lines) {
+    Both([&](QListView& view) { LogOf(view).Load(QsoLines(lines)); });
+  }
 
   // The Add: the line appended, selected and scrolled to.
   void Append(const std::string& line) {
     Both([&](QListView& view) {
-      Model(view).Append(line);
+      LogOf(view).Append(line);
       const QModelIndex last = Model(view).index(Model(view).rowCount() - 1);
       view.setCurrentIndex(last);
       view.scrollTo(last);
     });
   }
 
+  ContestLog plainLog;
+  ContestLog fastLog;
   QWidget window;
   QHBoxLayout layout{&window};
   QListView plain;
@@ -121,14 +132,14 @@ class LogListViewTest : public ::testing::Test {
 TEST_F(LogListViewTest, AddingLinesOneByOneLooksAndScrollsTheSame) {
   ExpectSame("empty");
   for (int i = 0; i < 2; ++i) {
-    Both([](QListView& view) { Model(view).Append(kVhfLine); });
+    AppendToBoth(kVhfLine);
     ExpectSame("a line appended without selecting it");
   }
   for (const std::string& line : Lines(40)) Append(line);
   ExpectSame("40 added");
   Append(kHfLine);
   ExpectSame("a shorter line added last");
-  Both([](QListView& view) { Model(view).Clear(); });
+  Both([&](QListView& view) { LogOf(view).Reset(); });
   ExpectSame("cleared");
   Append(kHfLine);
   ExpectSame("one line");
@@ -137,7 +148,7 @@ TEST_F(LogListViewTest, AddingLinesOneByOneLooksAndScrollsTheSame) {
 TEST_F(LogListViewTest, ALoadedLogSelectsItsLastLineTheSame) {
   for (int count : {3, 14, 15, 1000}) {
     Both([&](QListView& view) {
-      Model(view).Replace(Lines(count));
+      LogOf(view).Load(QsoLines(Lines(count)));
       view.setCurrentIndex(Model(view).index(count - 1));
     });
     ExpectSame(std::to_string(count) + " loaded");
@@ -145,7 +156,7 @@ TEST_F(LogListViewTest, ALoadedLogSelectsItsLastLineTheSame) {
 }
 
 TEST_F(LogListViewTest, KeysClicksAndScrollingMoveTheSame) {
-  Both([](QListView& view) { Model(view).Replace(Lines(100)); });
+  LoadBoth(Lines(100));
   struct Step {
     const char* name;
     std::function<void(QListView&)> act;
@@ -200,12 +211,27 @@ TEST_F(LogListViewTest, KeysClicksAndScrollingMoveTheSame) {
 }
 
 TEST_F(LogListViewTest, ALineWiderThanTheViewScrollsSideways) {
-  Both([](QListView& view) { Model(view).Replace(Lines(30, kVhfLine + std::string(60, 'X'))); });
+  LoadBoth(Lines(30, kVhfLine + std::string(60, 'X')));
   ExpectSame("wide lines");
   Both([](QListView& view) { view.horizontalScrollBar()->setValue(50); });
   ExpectSame("scrolled sideways");
   Append(kVhfLine);
   ExpectSame("a narrower line added last");
+}
+
+// The list's font skips the text shaper, as its rows are painted far more
+// often than they change. Fixed-pitch text, Polish letters included, looks
+// the same as shaped.
+TEST_F(LogListViewTest, RowsWithoutShapingLookAsShapedOnes) {
+  QFont shaped = plain.font();
+  shaped.setStyleStrategy(QFont::PreferDefault);
+  plain.setFont(shaped);
+  LoadBoth({"QSO:  3500 PH 2024-05-12 0412 Q1AAA         59    XYZ Q2BBB         57     DE ",
+            "QSO:  7000 CW 2024-05-12 0437 \xA3\xF3" "d\xBC Q3CCC/P       579   \xAF\xF3\xB3w ",
+            "QSO:144000 FM 2024-05-12 1739 Q1AAA         59     42 Q3CCC         57  012KO02MD ",
+            "AVAW To Ty fi fl ffi Wa Yo 'quoted' \"quoted\" ~^`"});
+  Both([&](QListView& view) { view.setCurrentIndex(Model(view).index(1)); });
+  ExpectSame("shaped and unshaped");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(LoadTest, PutsTheLogIntoTheWindowsAndEndsConfirmed) {
   EXPECT_FALSE(platform.dialogs[0].save);
   EXPECT_EQ(platform.dialogs[0].filter, kOpenFilter);
   EXPECT_EQ(platform.dialogs[0].filterIndex, 1);
-  EXPECT_TRUE(platform.boxes.empty()) << "nothing unsaved, nothing asked";
+  EXPECT_TRUE(Boxes().empty()) << "nothing unsaved, nothing asked";
 
   EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHfQso1, kHfQso2}));
   EXPECT_EQ(SelectedRow(), 1);
@@ -125,7 +125,7 @@ TEST_P(RoundTripTest, SaveLoadSaveGivesTheSameFile) {
   platform.dialogAnswers.push_back(Path("second.cbr"));
   ClickLoad();
   EXPECT_EQ(Save("third.cbr"), first);
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>(3, "Plik Cabrillo został zapisany!"))
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>(3, InformationBox("Plik Cabrillo został zapisany!")))
       << "nothing was unsaved at either load, so neither asked";
 }
 
@@ -183,7 +183,7 @@ TEST_F(LoadTest, LogWithoutContactsLoadsItsHeaderAndCompletes) {
   EXPECT_EQ(Main("Edit3")->text(), "17:00") << "the category step still runs";
   EXPECT_TRUE(program->state.HeaderDone);
   EXPECT_TRUE(Locked());
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 struct UnsavedCase {
@@ -207,11 +207,8 @@ TEST_P(UnsavedLoadTest, AsksBeforeReplacingUnsavedContacts) {
     platform.dialogAnswers.push_back(c.saveDone ? std::optional(Path("saved.cbr")) : std::nullopt);
   Load(CrLf({"CATEGORY: Grupa IV", kVhfQso2}));
 
-  ASSERT_FALSE(platform.boxes.empty());
-  EXPECT_EQ(platform.boxes[0].text, kUnsavedQuestion);
-  EXPECT_EQ(platform.boxes[0].title, "Uwaga");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Question);
-  EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::YesNo);
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes()[0], QuestionBox(kUnsavedQuestion));
   if (c.saveDone) {
     EXPECT_NE(ReadBytes(Path("saved.cbr")).find(kHfQso1), std::string::npos);
   }
@@ -266,13 +263,9 @@ TEST_F(LoadTest, ACancelledOrFailedLoadChangesNothing) {
     platform.dialogAnswers = {c.chosen};
     ClickLoad();
     if (c.error.isEmpty()) {
-      EXPECT_TRUE(platform.boxes.empty());
+      EXPECT_TRUE(Boxes().empty());
     } else {
-      ASSERT_EQ(platform.boxes.size(), 1u) << c.name;
-      EXPECT_EQ(platform.boxes[0].text, c.error);
-      EXPECT_EQ(platform.boxes[0].title, "Kestavola");
-      EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Error);
-      EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
+      EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox(c.error)}) << c.name;
     }
     EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHfQso1, kHfQso2})) << c.name;
     EXPECT_EQ(Header("Edit2")->text(), "Jan") << c.name;

@@ -96,11 +96,7 @@ TEST_P(SavedFileTest, WritesTheLogByteForByteAndClearsTheUnsavedMark) {
   EXPECT_EQ(platform.dialogs[0].presetName, c.proposed);
   EXPECT_EQ(platform.dialogs[0].filter, kFilter);
   EXPECT_EQ(platform.dialogs[0].filterIndex, 1);
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  EXPECT_EQ(platform.boxes[0].text, kSavedBox);
-  EXPECT_EQ(platform.boxes[0].title, "Informacja");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Information);
-  EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{InformationBox(kSavedBox)});
   EXPECT_FALSE(program->state.LogUnsaved);
 }
 
@@ -111,10 +107,7 @@ TEST_F(SaveTest, BeforeTheHeaderShowsTheErrorAndOpensNoDialog) {
   StartProgram();
   Log().Append(kHfQso1);
   EXPECT_FALSE(program->Form1->Button2Click());
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  EXPECT_EQ(platform.boxes[0].text, "Należy najpierw uzupełnic nagłówek pliku Cabrillo!");
-  EXPECT_EQ(platform.boxes[0].title, "Błąd");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Error);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{ErrorBox("Należy najpierw uzupełnic nagłówek pliku Cabrillo!")});
   EXPECT_TRUE(platform.dialogs.empty());
 }
 
@@ -144,15 +137,10 @@ TEST_P(SaveChoiceTest, OverwriteQuestionAndCancelledDialog) {
 
   EXPECT_EQ(platform.dialogs.size(), c.dialogs);
   for (const AskedDialog& d : platform.dialogs) EXPECT_EQ(d.presetName, "q1aaa_p.cbr");
-  std::vector<QString> boxes(c.boxAnswers.size(),
-                             "Plik " + target + " istnieje.\nCzy zastąpić istniejący plik?");
-  if (c.written) boxes.push_back(kSavedBox);
-  EXPECT_EQ(platform.BoxTexts(), boxes);
-  for (std::size_t i = 0; i < c.boxAnswers.size(); ++i) {
-    EXPECT_EQ(platform.boxes[i].title, "Ostrzeżenie");
-    EXPECT_EQ(platform.boxes[i].icon, MsgIcon::Warning);
-    EXPECT_EQ(platform.boxes[i].buttons, MsgButtons::YesNoCancel);
-  }
+  std::vector<AskedBox> boxes(c.boxAnswers.size(),
+                              WarningBox("Plik " + target + " istnieje.\nCzy zastąpić istniejący plik?"));
+  if (c.written) boxes.push_back(InformationBox(kSavedBox));
+  EXPECT_EQ(Boxes(), boxes);
   const std::string bytes = ReadBytes(target);
   if (c.written)
     EXPECT_EQ(bytes.substr(0, 19), "START-OF-LOG: 2.0\r\n");
@@ -215,12 +203,10 @@ TEST_F(SaveTest, AFailingSaveKeepsTheOldFileAndTheUnsavedMark) {
       if (c.writeFails) limit.emplace(100);
       ClickSave();
     }
-    ASSERT_FALSE(platform.boxes.empty()) << c.name;
-    const AskedBox& error = platform.boxes.back();
-    EXPECT_EQ(error.title, "Kestavola") << c.name;
-    EXPECT_EQ(error.icon, MsgIcon::Error) << c.name;
-    EXPECT_EQ(error.text, "Nie udało się zapisać pliku:\n" + c.path + "\n" + c.cause) << c.name;
-    for (const AskedBox& box : platform.boxes) EXPECT_NE(box.text, kSavedBox) << c.name;
+    ASSERT_FALSE(Boxes().empty()) << c.name;
+    const AskedBox& error = Boxes().back();
+    EXPECT_EQ(error, FailureBox("Nie udało się zapisać pliku:\n" + c.path + "\n" + c.cause)) << c.name;
+    for (const AskedBox& box : Boxes()) EXPECT_NE(box, InformationBox(kSavedBox)) << c.name;
     EXPECT_TRUE(program->state.LogUnsaved) << c.name;
     EXPECT_EQ(ReadBytes(Path("old.cbr")), old) << c.name;
   }
@@ -233,8 +219,8 @@ TEST_F(SaveTest, ExitQuestionYesRunsARealSave) {
   platform.boxAnswers = {MsgResult::Yes};
   platform.dialogAnswers = {Path("exit.cbr")};
   Click(Find<QPushButton>(program->Form1, "Button5"));
-  EXPECT_EQ(platform.BoxTexts(),
-            (std::vector<QString>{"Plik Cabrillo nie został zapisany!\nZapisać?", kSavedBox}));
+  EXPECT_EQ(Boxes(), (std::vector<AskedBox>{QuestionBox("Plik Cabrillo nie został zapisany!\nZapisać?"),
+                                             InformationBox(kSavedBox)}));
   EXPECT_EQ(ReadBytes(Path("exit.cbr")), CrLf(kHfLog.fileLines));
   EXPECT_FALSE(program->state.LogUnsaved);
   EXPECT_EQ(platform.quits, 1);
@@ -244,7 +230,7 @@ TEST_F(SaveTest, ExitQuestionYesRunsARealSave) {
   platform.boxAnswers = {MsgResult::Yes};
   platform.dialogAnswers = {dir.path()};
   Click(Find<QPushButton>(program->Form1, "Button5"));
-  EXPECT_EQ(platform.boxes.back().title, "Kestavola");
+  EXPECT_EQ(Boxes().back(), FailureBox(Boxes().back().text));
   EXPECT_EQ(platform.quits, 1);
   EXPECT_TRUE(program->state.LogUnsaved);
 }

@@ -4,10 +4,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTemporaryDir>
 
-#include "log/qso_line.h"
-#include "ui/header_window.h"
-#include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/up_down.h"
 #include "window_test.h"
@@ -31,40 +29,24 @@ class QsoEntryTest : public UiTest {
   QLineEdit* Edit(const char* name) { return Find<QLineEdit>(program->Form1, name); }
   QComboBox* Combo(const char* name) { return Find<QComboBox>(program->Form1, name); }
   QCheckBox* AutoSerial() { return Find<QCheckBox>(program->Form1, "CheckBox1"); }
-  LogModel& Log() { return program->Form1->Log(); }
+  const ContestLog& Log() { return program->log; }
   static QWidget* Focused() { return QApplication::focusWidget(); }
   static void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(w, key, mods);
   }
 
-  // The confirmed state as the header window leaves it, with the log marked saved
-  // so that Add's marking shows.
+  // The header confirmed through the header window (own call Q1AAA, sent
+  // region ABC), then the empty log saved, so that Add's marking shows.
   void Confirmed(const std::string& category) {
     ConfirmHeader(category);
-    program->state.LogUnsaved = false;
-    Edit("Edit1")->setText("Q1AAA");
-    Find<QLineEdit>(program->Form2, "Edit9")->setText("ABC");
-    if (IsVhfCategory(category)) {
-      Find<QWidget>(program->Form1, "Panel1")->show();
-      Combo("ComboBox1")->clear();
-      Combo("ComboBox1")->addItem("2M");
-      Combo("ComboBox1")->setCurrentIndex(0);
-      Combo("ComboBox1")->setEnabled(false);
-    } else {
-      Combo("ComboBox2")->clear();
-      Combo("ComboBox2")->addItems({"SSB", "CW"});
-      Combo("ComboBox2")->setCurrentIndex(0);
-    }
+    platform.dialogAnswers = {dir.filePath("saved.cbr")};
+    Click(Find<QPushButton>(program->Form1, "Button2"));
+    ASSERT_FALSE(program->state.LogUnsaved);
+    ASSERT_EQ(platform.boxes.back(), InformationBox("Plik Cabrillo został zapisany!"));
+    platform.boxes.pop_back();
   }
 
-  // The operator's cycle: call sign, Enter, received exchange, Enter.
-  void Contact(const QString& call, const QString& exchange) {
-    FocusTo(Edit("Edit4"));
-    Type(Edit("Edit4"), call);
-    Key(Edit("Edit4"), Qt::Key_Return);
-    Type(Edit("Edit6"), exchange);
-    Key(Edit("Edit6"), Qt::Key_Return);
-  }
+  QTemporaryDir dir;
 };
 
 TEST_F(QsoEntryTest, StartsWithTheContestDefaults) {
@@ -86,7 +68,7 @@ TEST_F(QsoEntryTest, StartsWithTheContestDefaults) {
   EXPECT_EQ(Edit("Edit4")->text(), "");
   EXPECT_EQ(Edit("Edit6")->text(), "");
   EXPECT_EQ(Find<UpDown>(program->Form1, "UpDown1")->Position(), 0);
-  EXPECT_EQ(platform.boxes.size(), 0u);
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(QsoEntryTest, CallEnterExchangeEnterAddsTheLineAndStartsTheNextContact) {
@@ -108,7 +90,7 @@ TEST_F(QsoEntryTest, CallEnterExchangeEnterAddsTheLineAndStartsTheNextContact) {
   EXPECT_EQ(Edit("Edit4")->text(), "");
   EXPECT_EQ(Edit("Edit6")->text(), "");
   EXPECT_EQ(platform.beeps, 0);
-  EXPECT_EQ(platform.boxes.size(), 0u);
+  EXPECT_TRUE(Boxes().empty());
 
   // The next contact goes on from the call field; the band, mode and reports stay.
   Key(Edit("Edit4"), Qt::Key_B, Qt::AltModifier);
@@ -133,12 +115,7 @@ TEST_F(QsoEntryTest, AddRefusesBeforeTheHeaderAndWithoutACallSign) {
   Type(Edit("Edit6"), "DE");
   Key(Edit("Edit6"), Qt::Key_Return);
 
-  EXPECT_EQ(platform.BoxTexts(), (std::vector<QString>{kNoHeader, kNoHeader, kNoCall}));
-  for (const AskedBox& box : platform.boxes) {
-    EXPECT_EQ(box.title, "Błąd");
-    EXPECT_EQ(box.icon, MsgIcon::Error);
-    EXPECT_EQ(box.buttons, MsgButtons::Ok);
-  }
+  EXPECT_EQ(Boxes(), (std::vector<AskedBox>{ErrorBox(kNoHeader), ErrorBox(kNoHeader), ErrorBox(kNoCall)}));
   EXPECT_EQ(Log().Count(), 0u);
   EXPECT_FALSE(program->state.LogUnsaved);
   EXPECT_EQ(Edit("Edit6")->text(), "DE");
@@ -160,7 +137,7 @@ TEST_F(QsoEntryTest, SerialNumberCountsUpWithEveryContact) {
   Contact("Q4DDD", "3 JO90AC");
   ASSERT_EQ(Log().Count(), 3u);
   EXPECT_EQ(Log().Line(0),
-            "QSO:144000 PH 2024-03-05 0400 Q1AAA         59      1 Q2BBB         59    1JO90AA ");
+            "QSO:144000 PH 2024-03-05 1700 Q1AAA         59      1 Q2BBB         59    1JO90AA ");
   EXPECT_EQ(Log().Line(1).substr(44, 10), "59      2 ");
   EXPECT_EQ(Log().Line(2).substr(44, 10), "59      3 ");
   EXPECT_EQ(Edit("Edit8")->text(), "4");
@@ -176,7 +153,7 @@ TEST_F(QsoEntryTest, SerialNumberCountsUpWithEveryContact) {
   Contact("Q6FFF", "5 JO90AE");
   EXPECT_EQ(Log().Line(4).substr(44, 10), "59     8x ");
   EXPECT_EQ(Edit("Edit8")->text(), "8x");
-  EXPECT_EQ(platform.boxes.size(), 0u);
+  EXPECT_TRUE(Boxes().empty());
 }
 
 struct BadSerial {
@@ -197,9 +174,7 @@ TEST_P(BadSerialTest, StopsTheContactBeforeAnythingChanges) {
   AutoSerial()->setChecked(true);
 
   Contact("Q2BBB", "001 JO90AA");
-  EXPECT_EQ(platform.BoxTexts(),
-            std::vector<QString>{"'" + GetParam().text + "' is not a valid integer value"});
-  EXPECT_EQ(platform.boxes[0].title, "Kestavola");
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox("'" + GetParam().text + "' is not a valid integer value")});
   EXPECT_EQ(Log().Count(), 0u);
   EXPECT_FALSE(program->state.LogUnsaved);
   EXPECT_EQ(Edit("Edit4")->text(), "Q2BBB");
@@ -229,7 +204,7 @@ TEST_F(QsoEntryTest, LargestSerialNumberCountsOnWithoutWrapping) {
   EXPECT_EQ(Edit("Edit8")->text(), "2147483648");
   Contact("Q3CCC", "2 JO90AB");
   EXPECT_EQ(Log().Count(), 1u);
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{"'2147483648' is not a valid integer value"});
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox("'2147483648' is not a valid integer value")});
 }
 
 TEST_F(QsoEntryTest, SerialNumberFieldTakesOnlyDigitsWhileCounting) {
@@ -237,17 +212,15 @@ TEST_F(QsoEntryTest, SerialNumberFieldTakesOnlyDigitsWhileCounting) {
   Key(Edit("Edit8"), Qt::Key_End);
   Type(Edit("Edit8"), "2a");
   EXPECT_EQ(Edit("Edit8")->text(), "12a") << "the letter stays";
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{kDigitsOnly});
-  EXPECT_EQ(platform.boxes[0].title, "Błąd");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Error);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{ErrorBox(kDigitsOnly)});
   EXPECT_EQ(Focused(), Edit("Edit8"));
 
   // Every change is checked again while a non-digit is in the text.
   Type(Edit("Edit8"), "3");
-  EXPECT_EQ(platform.boxes.size(), 2u);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>(2, ErrorBox(kDigitsOnly)));
   AutoSerial()->setChecked(false);
   Type(Edit("Edit8"), "b");
-  EXPECT_EQ(platform.boxes.size(), 2u);
+  EXPECT_EQ(Boxes().size(), 2u);
 }
 
 struct Shortcut {
@@ -259,6 +232,7 @@ struct Shortcut {
   std::vector<QString> bands;  // the band after each of three presses
   std::vector<QString> modes;  // the mode after each press
   std::vector<QString> reports;
+  const char* time;  // the category's preset time
 };
 
 void PrintTo(const Shortcut& c, std::ostream* os) { *os << c.name; }
@@ -283,7 +257,7 @@ TEST_P(ShortcutTest, SwitchesBandOrModeWithoutTypingALetter) {
   EXPECT_EQ(reports, c.reports);
   EXPECT_EQ(field->text(), "Q2");
   EXPECT_EQ(Focused(), field);
-  EXPECT_EQ(Edit("Edit3")->text(), "04:00");
+  EXPECT_EQ(Edit("Edit3")->text(), c.time);
   EXPECT_EQ(platform.beeps, 0);
 }
 
@@ -297,22 +271,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ShortcutTest,
     ::testing::Values(
         Shortcut{"AltBOnHf", "Grupa I", "Edit4", Qt::Key_B, kAlt, {"40M", "80M", "40M"}, kSsbX3,
-                 k59x3},
+                 k59x3, "04:00"},
         Shortcut{"AltBInExchangeOnHf", "KF - CHECKLOG", "Edit6", Qt::Key_B, kAlt,
-                 {"40M", "80M", "40M"}, kSsbX3, k59x3},
-        Shortcut{"CtrlB", "Grupa I", "Edit4", Qt::Key_B, Qt::ControlModifier, k80x3, kSsbX3, k59x3},
+                 {"40M", "80M", "40M"}, kSsbX3, k59x3, "04:00"},
+        Shortcut{"CtrlB", "Grupa I", "Edit4", Qt::Key_B, Qt::ControlModifier, k80x3, kSsbX3, k59x3, "04:00"},
         Shortcut{"AltShiftB", "Grupa I", "Edit6", Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier,
-                 k80x3, kSsbX3, k59x3},
-        Shortcut{"AltBOnGrupaIV", "Grupa IV", "Edit4", Qt::Key_B, kAlt, k2Mx3, kSsbX3, k59x3},
+                 k80x3, kSsbX3, k59x3, "04:00"},
+        Shortcut{"AltBOnGrupaIV", "Grupa IV", "Edit4", Qt::Key_B, kAlt, k2Mx3, kSsbX3, k59x3, "17:00"},
         Shortcut{"AltBOnVhfChecklog", "UKF - CHECKLOG", "Edit6", Qt::Key_B, kAlt, k2Mx3, kSsbX3,
-                 k59x3},
+                 k59x3, "17:00"},
         Shortcut{"AltMOnHf", "Grupa I", "Edit4", Qt::Key_M, kAlt, k80x3, {"CW", "SSB", "CW"},
-                 {"599/599", "59/59", "599/599"}},
+                 {"599/599", "59/59", "599/599"}, "04:00"},
         Shortcut{"AltMOnVhf", "Grupa IV", "Edit6", Qt::Key_M, kAlt, k2Mx3, {"CW", "FM", "SSB"},
-                 {"599/599", "59/59", "59/59"}},
-        Shortcut{"CtrlM", "Grupa I", "Edit4", Qt::Key_M, Qt::ControlModifier, k80x3, kSsbX3, k59x3},
+                 {"599/599", "59/59", "59/59"}, "17:00"},
+        Shortcut{"CtrlM", "Grupa I", "Edit4", Qt::Key_M, Qt::ControlModifier, k80x3, kSsbX3, k59x3, "04:00"},
         Shortcut{"AltShiftM", "Grupa IV", "Edit6", Qt::Key_M, Qt::AltModifier | Qt::ShiftModifier,
-                 k2Mx3, kSsbX3, k59x3}),
+                 k2Mx3, kSsbX3, k59x3, "17:00"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(QsoEntryTest, ModeShortcutStartsFromTheFirstModeWhenNoneIsSelected) {

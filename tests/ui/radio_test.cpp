@@ -185,12 +185,9 @@ TEST_F(RadioTest, HfListsFollowTheRadioWhileTheOperatorTypes) {
   radio.Tune("3520000", "USB", "2400");
   StartProgram();
   StartLog(1, "Edit9");  // Grupa II - pozostałe stacje
-  Type(Main("Edit4"), "sp9");
-  QTest::keyClick(Main("Edit4"), Qt::Key_Return);
-  Type(Main("Edit6"), "kr");
-  QTest::keyClick(Main("Edit6"), Qt::Key_Return);
-  ASSERT_EQ(program->Form1->Log().Lines().size(), 1u);
-  const std::string logged = program->Form1->Log().Lines()[0];
+  Contact("sp9", "kr");
+  ASSERT_EQ(program->log.Lines().size(), 1u);
+  const std::string logged = program->log.Lines()[0];
   ASSERT_EQ(logged.substr(0, 13), "QSO:  3500 PH");
 
   TickRadio(LoopbackAddress(radio.Port()));
@@ -212,7 +209,7 @@ TEST_F(RadioTest, HfListsFollowTheRadioWhileTheOperatorTypes) {
   EXPECT_EQ(Main("Edit5")->text(), "59");
   EXPECT_EQ(Main("Edit7")->text(), "59");
 
-  EXPECT_EQ(program->Form1->Log().Lines(), std::vector<std::string>{logged});
+  EXPECT_EQ(program->log.Lines(), std::vector<std::string>{logged});
   EXPECT_EQ(Main("Edit4")->text(), "SP9XYZ");
   EXPECT_EQ(QApplication::focusWidget(), Main("Edit4"));
 }
@@ -378,8 +375,7 @@ TEST_F(RadioTest, SettingsThatCannotBeSavedAreReported) {
   EXPECT_EQ(ApplyRigOption(QStringLiteral("127.0.0.1:4532")), message);
   StartProgram();
   Click(RadioBox());
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{message});
-  EXPECT_EQ(platform.boxes.at(0).icon, MsgIcon::Error);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox(message)});
   EXPECT_TRUE(RadioBox()->isChecked());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Status().isEmpty(); }, kWaitMs));
 }

@@ -45,7 +45,7 @@ struct LeavingCase {
   bool unsaved;
   std::vector<MsgResult> answers;
   std::vector<std::optional<QString>> dialogs;
-  std::vector<QString> expectedBoxes;
+  std::vector<AskedBox> expectedBoxes;
   bool ends;
 };
 
@@ -69,12 +69,7 @@ TEST_P(LeavingTest, AsksOnlyForAnUnsavedLogAndStaysWhenTheSaveWasNotDone) {
   else
     Click(Find<QPushButton>(program->Form1, "Button5"));
 
-  EXPECT_EQ(platform.BoxTexts(), c.expectedBoxes);
-  for (const AskedBox& box : platform.boxes) {
-    EXPECT_EQ(box.title, "Uwaga");
-    EXPECT_EQ(box.icon, MsgIcon::Question);
-    EXPECT_EQ(box.buttons, MsgButtons::YesNo);
-  }
+  EXPECT_EQ(Boxes(), c.expectedBoxes);
   EXPECT_EQ(platform.quits, c.ends ? 1 : 0);
   if (c.closeBox) {
     EXPECT_EQ(closed, c.ends);
@@ -87,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LeavingCase{"KoniecSaved", false, false, {}, {}, {}, true},
         LeavingCase{"CloseSaved", true, false, {}, {}, {}, true},
-        LeavingCase{"KoniecNo", false, true, {MsgResult::No}, {}, {kKoniecQuestion}, true},
-        LeavingCase{"CloseNo", true, true, {MsgResult::No}, {}, {kCloseQuestion}, true},
+        LeavingCase{"KoniecNo", false, true, {MsgResult::No}, {}, {QuestionBox(kKoniecQuestion)}, true},
+        LeavingCase{"CloseNo", true, true, {MsgResult::No}, {}, {QuestionBox(kCloseQuestion)}, true},
         LeavingCase{"KoniecYesThenCancel", false, true, {MsgResult::Yes}, {std::nullopt},
-                    {kKoniecQuestion}, false},
+                    {QuestionBox(kKoniecQuestion)}, false},
         LeavingCase{"CloseYesThenCancel", true, true, {MsgResult::Yes}, {std::nullopt},
-                    {kCloseQuestion}, false}),
+                    {QuestionBox(kCloseQuestion)}, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ShellTest, LeavingOwnCallOpensTheHeaderOnlyBeforeTheHeaderIsDone) {
@@ -192,13 +187,9 @@ TEST_F(ShellTest, AFailureLeavingAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
   QObject::connect(button, &QPushButton::clicked, Guarded([] { throw ConversionError("1a"); }));
   button->show();
   Click(button);
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  EXPECT_EQ(platform.boxes[0].text, "'1a' is not a valid integer value");
-  EXPECT_EQ(platform.boxes[0].title, "Kestavola");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Error);
-  EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox("'1a' is not a valid integer value")});
   Click(button);
-  EXPECT_EQ(platform.boxes.size(), 2u);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>(2, FailureBox("'1a' is not a valid integer value")));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ class StartWithLogTest : public JournalTest {
 TEST_F(StartWithLogTest, LoadsTheLogAsTheLoadButtonDoes) {
   WriteBytes(Path("zawody 2024.cbr"), kLog);
   StartWith({Path("zawody 2024.cbr")});
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(platform.dialogs.empty()) << "no open dialog: the file is named";
   EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kVhfQso1, kVhfQso2}));
   EXPECT_EQ(Header("Edit2")->text(), "Anna Łącka");
@@ -101,10 +101,7 @@ TEST_P(StartWithBrokenLogTest, ShowsTheErrorBoxAndStartsEmpty) {
   StartWith({path});
 
   // The box names the file above its cause.
-  ASSERT_EQ(platform.BoxTexts(), std::vector<QString>{QString(c.message).replace("%1", path)});
-  EXPECT_EQ(platform.boxes[0].title, "Kestavola");
-  EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Error);
-  EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::Ok);
+  ASSERT_EQ(Boxes(), std::vector<AskedBox>{FailureBox(QString(c.message).replace("%1", path))});
   EXPECT_TRUE(program->Form1->isVisible());
   EXPECT_EQ(Log().Count(), 0u);
   EXPECT_FALSE(program->state.HeaderDone || program->state.LogUnsaved);
@@ -140,19 +137,20 @@ TEST_F(StartWithLogTest, TheRecoveryOfferComesFirstAndARestoredLogIsOfferedASave
     const char* name;
     std::deque<MsgResult> answers;
     std::deque<std::optional<QString>> saveAnswers;
-    std::vector<QString> boxes;
+    std::vector<AskedBox> boxes;
     std::vector<std::string> lines;
     bool unsaved;  // the load keeps the mark, as the button's load does
   };
   const std::vector<std::string> restored{kHfQso1, kHfQso2}, named{kVhfQso1, kVhfQso2};
   for (const Case& c : {
-           Case{"NotRestored", {MsgResult::No}, {}, {RestoreQuestion(2)}, named, false},
+           Case{"NotRestored", {MsgResult::No}, {}, {RestoreBox(2)}, named, false},
            Case{"RestoredNotSaved", {MsgResult::Yes, MsgResult::No}, {},
-                {RestoreQuestion(2), kUnsavedQuestion}, named, true},
+                {RestoreBox(2), QuestionBox(kUnsavedQuestion)}, named, true},
            Case{"RestoredSaveCancelled", {MsgResult::Yes, MsgResult::Yes}, {std::nullopt},
-                {RestoreQuestion(2), kUnsavedQuestion}, restored, true},
+                {RestoreBox(2), QuestionBox(kUnsavedQuestion)}, restored, true},
            Case{"RestoredAndSaved", {MsgResult::Yes, MsgResult::Yes}, {Path("restored.cbr")},
-                {RestoreQuestion(2), kUnsavedQuestion, "Plik Cabrillo został zapisany!"}, named, false},
+                {RestoreBox(2), QuestionBox(kUnsavedQuestion), InformationBox("Plik Cabrillo został zapisany!")},
+                named, false},
        }) {
     SCOPED_TRACE(c.name);
     Crash();
@@ -163,7 +161,7 @@ TEST_F(StartWithLogTest, TheRecoveryOfferComesFirstAndARestoredLogIsOfferedASave
     platform.dialogAnswers = c.saveAnswers;
     program = std::make_unique<Program>(platform);
     StartWith({Path("log.cbr")});
-    EXPECT_EQ(platform.BoxTexts(), c.boxes);
+    EXPECT_EQ(Boxes(), c.boxes);
     EXPECT_TRUE(platform.boxAnswers.empty() && platform.dialogAnswers.empty());
     EXPECT_EQ(Log().Lines(), c.lines);
     EXPECT_EQ(program->state.LogUnsaved, c.unsaved);

@@ -18,13 +18,6 @@ class SummaryLineTest : public LogFilesTest {
   QLineEdit* Call() { return Main("Edit4"); }
   void Key(Qt::Key key) { QTest::keyClick(Call(), key, Qt::AltModifier); }
   // Call, Enter, exchange, Enter, as the operator logs a contact.
-  void Contact(const QString& call, const QString& exchange) {
-    FocusTo(Call());
-    Type(Call(), call);
-    QTest::keyClick(Call(), Qt::Key_Return);
-    Type(Main("Edit6"), exchange);
-    QTest::keyClick(Main("Edit6"), Qt::Key_Return);
-  }
   void TypeTime(const QString& time) {
     QLineEdit* field = Main("Edit3");
     FocusTo(field);
@@ -87,7 +80,7 @@ TEST_F(SummaryLineTest, CountsEachContactAddedOnHf) {
     step.act();
     EXPECT_EQ(Text(), step.text) << step.what;
   }
-  EXPECT_EQ(platform.BoxTexts(), std::vector<QString>{});
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(SummaryLineTest, VhfHeaderShowsTheModesAlone) {

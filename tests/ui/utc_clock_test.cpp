@@ -87,7 +87,7 @@ TEST_P(ClockCrossingTest, FieldsFollowTheClockAtTheNextMinute) {
   EXPECT_TRUE(ShowsSoon(c.dateAfter, c.timeAfter)) << Date().toStdString() << ' ' << Time().toStdString();
   EXPECT_EQ(Arrows()->Position(), c.after.time().minute());
   ExpectFollowing(true);
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +128,7 @@ TEST_F(UtcClockTest, UntickingKeepsTheValuesShownAndTheStepsGoOnFromThem) {
   FocusTo(Main("Edit4"));
   EXPECT_EQ(Time(), "12:34");
   EXPECT_EQ(Arrows()->Position(), 34);
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 // The header's category, the Page keys and a loaded log leave the clock's

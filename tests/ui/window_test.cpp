@@ -1,6 +1,5 @@
 #include "window_test.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -8,10 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "ui/header_window.h"
 #include "ui/main_window.h"
 #include "ui/settings.h"
-
 
 namespace kestavola::testing {
 
@@ -22,6 +19,7 @@ Application& App() { return *app; }
 void UiTest::SetUp() {
   // No journal of an earlier case is offered to this one.
   QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+  platform.unexpected = [](const std::string& what) { ADD_FAILURE() << what; };
   // Every case starts as the program's first start: no choices kept.
   OpenSettings()->clear();
   program = std::make_unique<Program>(platform);
@@ -40,29 +38,8 @@ void UiTest::StartProgram() {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(program->Form1));
 }
 
-void UiTest::FocusTo(QWidget* control) {
-  QApplication::setActiveWindow(control->window());
-  control->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-}
-
-void UiTest::Type(QWidget* control, const QString& text) {
-  for (QChar c : text) {
-    if (c.unicode() < 128) {
-      QTest::keyClick(control, static_cast<char>(c.unicode()));
-    } else {  // Polish letters and the like: a key that only carries its text
-      QTest::sendKeyEvent(QTest::Press, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
-      QTest::sendKeyEvent(QTest::Release, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
-}
-
-void UiTest::Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-void UiTest::ConfirmHeader(const std::string& category) {
-  program->state.Category = category;
-  program->state.HeaderDone = true;
-  program->state.LogUnsaved = true;
+void UiTest::ConfirmHeader(const HeaderEntry& entry) {
+  ASSERT_EQ(kestavola::testing::ConfirmHeader(*program, entry), "");
 }
 
 }  // namespace kestavola::testing

@@ -11,19 +11,23 @@
 #include "fake_platform.h"
 #include "ui/application.h"
 #include "ui/program.h"
-
-namespace kestavola::testing {
-
-// Gives gtest's output a readable form for Qt strings.
-}  // namespace kestavola::testing
+#include "window_driver.h"
 
 QT_BEGIN_NAMESPACE
+// Gives gtest's output a readable form for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 QT_END_NAMESPACE
 
 namespace kestavola::testing {
 
 Application& App();
+
+// The offer of the log of a run that ended unsaved.
+inline AskedBox RestoreBox(int contacts) {
+  return QuestionBox(QStringLiteral("Program nie został poprawnie zamknięty, a log nie był zapisany.\n"
+                                    "Odtworzyć log z ostatniej pracy (liczba łączności: %1)?")
+                         .arg(contacts));
+}
 
 class UiTest : public ::testing::Test {
  protected:
@@ -40,13 +44,13 @@ class UiTest : public ::testing::Test {
 
   // Shows the main window as the program does at start and waits for it.
   void StartProgram();
-  // Moves the keyboard focus as a Tab or a click would (runs exit handlers).
-  void FocusTo(QWidget* control);
-  // Types text into a control, key by key (any characters, Polish letters too).
-  void Type(QWidget* control, const QString& text);
-  void Click(QWidget* button);
-  // Confirms a header as the header window's "OK" would, for tests of later steps.
-  void ConfirmHeader(const std::string& category);
+  // Confirms the header through the header window, as the operator does.
+  void ConfirmHeader(const HeaderEntry& entry = {});
+  void ConfirmHeader(const std::string& category) { ConfirmHeader(HeaderEntry{.category = category}); }
+  // Call sign, Enter, received exchange, Enter.
+  void Contact(const QString& call, const QString& exchange) { EnterContact(*program, call, exchange); }
+  // The boxes shown so far, with their titles, icons and buttons.
+  const std::vector<AskedBox>& Boxes() const { return platform.boxes; }
 
   FakePlatform platform;
   std::unique_ptr<Program> program;
