@@ -43,6 +43,19 @@ BenchDesktop::BenchDesktop() {
   anyModalResult = QDialog::Accepted;
 }
 
+std::optional<QString> BenchDesktop::SaveFileName(QWidget* parent, const QString& presetName, const QString& filter,
+                                                  int filterIndex) {
+  std::optional<QString> name = FakePlatform::SaveFileName(parent, presetName, filter, filterIndex);
+  named = std::chrono::steady_clock::now();
+  return name;
+}
+
+MsgResult BenchDesktop::MessageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
+                                   MsgButtons buttons) {
+  if (title == QStringLiteral("Informacja")) informed = std::chrono::steady_clock::now();
+  return FakePlatform::MessageBox(parent, text, title, icon, buttons);
+}
+
 QString TempPath(const QString& name) {
   static QTemporaryDir dir;
   if (!dir.isValid()) throw std::runtime_error("no temporary folder");
@@ -92,11 +105,16 @@ std::string RawRead(const QString& path) {
 
 void RunBesideFloors(benchmark::State& state, const std::function<void()>& real, const std::vector<Floor>& floors,
                      const std::function<void()>& tidy) {
+  RunBesideFloorsTimed(state, [&real] { return SecondsOf(real); }, floors, tidy);
+}
+
+void RunBesideFloorsTimed(benchmark::State& state, const std::function<double()>& real,
+                          const std::vector<Floor>& floors, const std::function<void()>& tidy) {
   std::vector<double> floorSeconds(floors.size());
   double realSeconds = 0;
   for (auto _ : state) {
     for (std::size_t i = 0; i < floors.size(); ++i) floorSeconds[i] += SecondsOf(floors[i].run);
-    const double seconds = SecondsOf(real);
+    const double seconds = real();
     realSeconds += seconds;
     state.SetIterationTime(seconds);
     tidy();

@@ -36,6 +36,18 @@ std::string RawRead(const QString& path);
 struct BenchDesktop : testing::FakePlatform {
   BenchDesktop();
   void SetFile(const QString& path) { anyFile = path; }
+
+  // The wait after the file is chosen: from the last save dialog's answer to
+  // the last "Informacja" box, so a step before the dialog (the log check)
+  // is not counted in it.
+  double SecondsFromNameToInformation() const { return std::chrono::duration<double>(informed - named).count(); }
+  std::optional<QString> SaveFileName(QWidget* parent, const QString& presetName, const QString& filter,
+                                      int filterIndex) override;
+  MsgResult MessageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
+                       MsgButtons buttons) override;
+
+ private:
+  std::chrono::steady_clock::time_point named, informed;
 };
 
 // Resident and peak resident memory of this process, in bytes (Linux).
@@ -64,5 +76,8 @@ struct Floor {
 // them. The benchmark needs UseManualTime().
 void RunBesideFloors(benchmark::State& state, const std::function<void()>& real, const std::vector<Floor>& floors,
                      const std::function<void()>& tidy = [] {});
+// The same where the real operation gives the seconds to report itself.
+void RunBesideFloorsTimed(benchmark::State& state, const std::function<double()>& real,
+                          const std::vector<Floor>& floors, const std::function<void()>& tidy = [] {});
 
 }  // namespace kestavola::bench

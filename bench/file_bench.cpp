@@ -52,9 +52,17 @@ void BM_CabrilloSave(benchmark::State& state) {
   LoadedLog log(static_cast<std::size_t>(state.range(0)));
   log.desktop.SetFile(TempPath(QStringLiteral("save.cbr")));
   const std::string bytes = BuildCabrilloFile(SampleHeader(), log.program->log.Contacts());
-  RunBesideFloors(
-      state, [&] { log.program->Form1->Button2Click(); }, WriteFloors(bytes, QStringLiteral("save-floor.cbr")),
-      [&] { log.AddContact(); });
+  // Reported from the file name chosen; the whole click, with the log check
+  // before the dialog, beside it.
+  double clickSeconds = 0;
+  RunBesideFloorsTimed(
+      state,
+      [&] {
+        clickSeconds += SecondsOf([&] { log.program->Form1->Button2Click(); });
+        return log.desktop.SecondsFromNameToInformation();
+      },
+      WriteFloors(bytes, QStringLiteral("save-floor.cbr")), [&] { log.AddContact(); });
+  state.counters["click_ms"] = clickSeconds / static_cast<double>(state.iterations()) * 1e3;
   if (log.desktop.Errors() > 0) state.SkipWithError("the save failed");
   state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
@@ -65,8 +73,13 @@ void BM_AdifExport(benchmark::State& state) {
   log.program->Form1->Button7Click();  // the window's defaults
   log.desktop.SetFile(TempPath(QStringLiteral("export.adi")));
   const std::string bytes = BuildAdifFile(log.program->log.Contacts(), SampleAdifSettings());
-  RunBesideFloors(state, [&] { log.program->Form3->Button1Click(); },
-                  WriteFloors(bytes, QStringLiteral("export-floor.adi")));
+  RunBesideFloorsTimed(
+      state,
+      [&] {
+        log.program->Form3->Button1Click();
+        return log.desktop.SecondsFromNameToInformation();
+      },
+      WriteFloors(bytes, QStringLiteral("export-floor.adi")));
   if (log.desktop.Errors() > 0) state.SkipWithError("the export failed");
   state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
 }

@@ -6,6 +6,8 @@
 // reused. Each figure stands beside its limit (limit_*) or its floor, measured
 // in the same run.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -141,11 +143,23 @@ void BM_WindowAdd(benchmark::State& state) {
   Program& program = *log.started.program;
   const std::size_t before = program.log.Count();
   std::vector<double> seconds;
+  // The floor: one contact line appended to a file and synced, as the
+  // journal must before the Add returns, measured beside each Add.
+  const std::string floorPath = TempPath(QStringLiteral("add-floor.txt")).toStdString();
+  const int floorFile = ::open(floorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+  const std::string line = SampleLines(1)[0] + "\r\n";
+  std::vector<double> floorSeconds;
   for (auto _ : state) {
     const std::vector<double> one = MeasuredAdds(program, 1);
     state.SetIterationTime(one[0]);
     seconds.push_back(one[0]);
+    floorSeconds.push_back(SecondsOf([&] {
+      if (::write(floorFile, line.data(), line.size()) != static_cast<ssize_t>(line.size()) || ::fdatasync(floorFile) != 0)
+        state.SkipWithError("the floor's write failed");
+    }));
   }
+  ::close(floorFile);
+  state.counters["sync_floor_median_us"] = Median(floorSeconds) * 1e6;
   const std::size_t added = program.log.Count() - before;
   if (log.desktop.Errors() > 0 || added != static_cast<std::size_t>(state.iterations()))
     state.SkipWithError("a contact was not added");

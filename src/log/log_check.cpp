@@ -1,14 +1,16 @@
 #include "log/log_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "log/cabrillo.h"
 #include "log/calendar.h"
 #include "log/dupe_index.h"
-#include "log/text.h"
 
 namespace kestavola {
 
@@ -16,34 +18,58 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool AllDigits(const std::string& s) {
+bool AllDigits(std::string_view s) {
   for (char c : s)
     if (!IsDigit(c)) return false;
   return true;
 }
 
-bool GoodDate(const std::string& line) {
-  const std::string date = Copy(line, 15, 10);
-  return RealDate(date) && date[4] == '-' && date[7] == '-';
+// The n characters from the 1-based column pos, fewer at the line's end. The
+// whole check reads the line in place: a copy per field and line made the
+// check before a save of a long log a wait of its own.
+std::string_view Field(std::string_view line, std::size_t pos, std::size_t n) {
+  return pos - 1 < line.size() ? line.substr(pos - 1, n) : std::string_view();
 }
 
-bool GoodTime(const std::string& line) {
-  const std::string time = Copy(line, 26, 4);
-  return time.size() == 4 && AllDigits(time) && std::stoi(time.substr(0, 2)) <= 23 &&
-         std::stoi(time.substr(2, 2)) <= 59;
+std::string_view DateOf(std::string_view line) { return Field(line, 15, 10); }
+std::string_view TimeOf(std::string_view line) { return Field(line, 26, 4); }
+
+bool GoodDate(std::string_view line) {
+  const std::string_view date = DateOf(line);
+  return RealDate(std::string(date)) && date[4] == '-' && date[7] == '-';
 }
 
-// yyyy-mm-dd and hhmm compare in time order as texts.
-std::string When(const std::string& line) { return Copy(line, 15, 10) + Copy(line, 26, 4); }
+int TwoDigits(std::string_view s) { return (s[0] - '0') * 10 + (s[1] - '0'); }
 
-// A sent serial number as a number is the same with leading zeros.
-std::string SerialOf(const std::string& line) {
-  std::string serial = Trim(Copy(line, 49, 5));
-  if (AllDigits(serial)) {
+bool GoodTime(std::string_view line) {
+  const std::string_view time = TimeOf(line);
+  return time.size() == 4 && AllDigits(time) && TwoDigits(time) <= 23 && TwoDigits(time.substr(2)) <= 59;
+}
+
+// yyyy-mm-dd and hhmm of good dates and times compare in time order as texts.
+bool Earlier(std::string_view line, std::string_view before) {
+  if (DateOf(line) != DateOf(before)) return DateOf(line) < DateOf(before);
+  return TimeOf(line) < TimeOf(before);
+}
+
+bool HasNonBlank(std::string_view s) { return s.find_first_not_of(' ') != std::string_view::npos; }
+
+// A sent serial number as a number is the same with leading zeros. Its at
+// most five characters are packed into one key, with their count, so that
+// the serials need no text of their own.
+std::optional<std::uint64_t> SerialKey(std::string_view line) {
+  std::string_view serial = Field(line, 49, 5);
+  const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  while (!serial.empty() && trimmed(serial.front())) serial.remove_prefix(1);
+  while (!serial.empty() && trimmed(serial.back())) serial.remove_suffix(1);
+  if (!serial.empty() && AllDigits(serial)) {
     const std::size_t first = serial.find_first_not_of('0');
-    serial = first == std::string::npos ? (serial.empty() ? "" : "0") : serial.substr(first);
+    serial = first == std::string_view::npos ? serial.substr(0, 1) : serial.substr(first);
   }
-  return serial;
+  std::uint64_t key = serial.size();
+  for (char c : serial) key = key << 8 | static_cast<unsigned char>(c);
+  if (serial.empty()) return std::nullopt;
+  return key;
 }
 
 // The reason's text around the other contact's number (Windows-1250 bytes).
@@ -64,34 +90,55 @@ constexpr std::array<Reason, 6> kReasons{{
 
 }  // namespace
 
+namespace {
+
+// For each contact, the number of the first contact with the same key before
+// it, 0 for a first one; a contact without a key takes no part. Sorting (key, number)
+// pairs keeps the check's memory to one pair a contact, freed at its end,
+// where a hash table's node a contact stayed in the heap after it.
+template <typename KeyOf>
+std::vector<std::uint32_t> FirstWithSameKey(const QsoLines& qsoLines, KeyOf keyOf) {
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
+  keyed.reserve(qsoLines.size());
+  for (std::size_t i = 0; i < qsoLines.size(); ++i)
+    if (const std::optional<std::uint64_t> key = keyOf(qsoLines[i]))
+      keyed.emplace_back(*key, static_cast<std::uint32_t>(i + 1));
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<std::uint32_t> first(qsoLines.size() + 1, 0);
+  for (std::size_t i = 1; i < keyed.size(); ++i)
+    if (keyed[i].first == keyed[i - 1].first)
+      first[keyed[i].second] = first[keyed[i - 1].second] != 0 ? first[keyed[i - 1].second] : keyed[i - 1].second;
+  return first;
+}
+
+// A contact without a call sign repeats nothing, as on screen.
+std::optional<std::uint64_t> ContactKey(std::string_view line) {
+  if (!HasNonBlank(Field(line, 55, 14))) return std::nullopt;
+  return DupeKeyOfLine(line);
+}
+
+}  // namespace
+
 std::vector<LogFinding> CheckLog(const QsoLines& qsoLines, bool vhf) {
   std::vector<LogFinding> findings;
-  std::unordered_map<std::uint64_t, std::size_t> firstContact;  // by DupeKeyOfLine
-  std::unordered_map<std::string, std::size_t> firstSerial;
+  const std::vector<std::uint32_t> firstContact = FirstWithSameKey(qsoLines, ContactKey);
+  const std::vector<std::uint32_t> firstSerial = vhf ? FirstWithSameKey(qsoLines, SerialKey) : std::vector<std::uint32_t>();
   std::optional<std::size_t> lastTimed;  // the last contact with a good date and time
   for (std::size_t i = 0; i < qsoLines.size(); ++i) {
-    const std::string line(qsoLines[i]);
+    const std::string_view line = qsoLines[i];
     const std::size_t n = i + 1;
     const bool goodDate = GoodDate(line);
     const bool goodTime = GoodTime(line);
     if (!goodDate) findings.push_back({n, LogFault::BadDate});
     if (!goodTime) findings.push_back({n, LogFault::BadTime});
     if (goodDate && goodTime) {
-      if (lastTimed && When(line) < When(std::string(qsoLines[*lastTimed - 1])))
+      if (lastTimed && Earlier(line, qsoLines[*lastTimed - 1]))
         findings.push_back({n, LogFault::EarlierThanBefore, *lastTimed});
       lastTimed = n;
     }
-    if (RemoveBlanks(Copy(line, 73, vhf ? 9 : 5)).empty()) findings.push_back({n, LogFault::NoExchange});
-    // A contact without a call sign repeats nothing, as on screen.
-    if (!RemoveBlanks(Copy(line, 55, 14)).empty()) {
-      const auto [at, first] = firstContact.try_emplace(DupeKeyOfLine(line), n);
-      if (!first) findings.push_back({n, LogFault::RepeatedContact, at->second});
-    }
-    if (!vhf) continue;
-    if (const std::string serial = SerialOf(line); !serial.empty()) {
-      const auto [at, first] = firstSerial.try_emplace(serial, n);
-      if (!first) findings.push_back({n, LogFault::RepeatedSerial, at->second});
-    }
+    if (!HasNonBlank(Field(line, 73, vhf ? 9 : 5))) findings.push_back({n, LogFault::NoExchange});
+    if (firstContact[n] != 0) findings.push_back({n, LogFault::RepeatedContact, firstContact[n]});
+    if (vhf && firstSerial[n] != 0) findings.push_back({n, LogFault::RepeatedSerial, firstSerial[n]});
   }
   return findings;
 }
