@@ -1,13 +1,11 @@
 // The real windows, offscreen, with every feature on (the recovery journal
 // synced at each write, the dupe marker, the summary line): a log loaded into
 // the list, a contact typed into a long log, a contact corrected or deleted,
-// the start-up with and without a log, and the memory a loaded log keeps. Start-up and memory are measured in
-// fresh copies of this program, so nothing earlier in the run is counted or
-// reused. Each figure stands beside its limit (limit_*) or its floor, measured
-// in the same run.
+// the start-up with and without a log, and the memory a loaded log keeps.
+// Start-up and memory are measured in fresh copies of this program, so
+// nothing earlier in the run is counted or reused. Each figure stands beside
+// its limit (limit_*) or its floor, measured in the same run.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <fcntl.h>
 #include <unistd.h>
