@@ -218,7 +218,15 @@ void BM_WindowCorrect(benchmark::State& state) {
                         if (::pwrite(floorFd, before.data(), before.size(), 0) < 0 || ::fdatasync(floorFd) != 0)
                           state.SkipWithError("the floor's write failed");
                       }});
-  RunBesideFloors(state, [&] { QTest::keyClick(list, remove ? Qt::Key_Delete : Qt::Key_Return); }, floors, select);
+  // The median beside the mean: one slow sync of a busy disk moves the mean alone.
+  std::vector<double> seconds;
+  seconds.reserve(static_cast<std::size_t>(state.max_iterations));
+  RunBesideFloors(
+      state,
+      [&] { seconds.push_back(SecondsOf([&] { QTest::keyClick(list, remove ? Qt::Key_Delete : Qt::Key_Return); })); },
+      floors, select);
+  state.counters["median_us"] = Median(seconds) * 1e6;
+  state.counters["limit_us"] = 2000;
   ::close(floorFd);
   Settle();
   const std::size_t left = started.program->log.Count();
