@@ -1,15 +1,18 @@
 // The real windows, offscreen, with every feature on (the recovery journal
 // synced at each write, the dupe marker, the summary line): a log loaded into
-// the list, a contact typed into a long log, the start-up with and without a
-// log, and the memory a loaded log keeps. Start-up and memory are measured in
-// fresh copies of this program, so nothing earlier in the run is counted or
-// reused. Each figure stands beside its limit (limit_*) or its floor, measured
-// in the same run.
+// the list, a contact typed into a long log, a contact corrected or deleted,
+// the start-up with and without a log, and the memory a loaded log keeps.
+// Start-up and memory are measured in fresh copies of this program, so
+// nothing earlier in the run is counted or reused. Each figure stands beside
+// its limit (limit_*) or its floor, measured in the same run.
 #include <benchmark/benchmark.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
@@ -25,6 +28,7 @@
 #include "sample_log.h"
 #include "ui/adif_window.h"
 #include "ui/application.h"
+#include "ui/journal.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
 #include "window_driver.h"
@@ -165,6 +169,79 @@ void BM_WindowAdd(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WindowAdd)->Arg(1000)->Arg(100000)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// "OK" in the correcting window with its call sign changed (Q5EDIT and Q6EDIT
+// in turn), without showing it: what the handler does around the window.
+class CorrectingDesktop : public BenchDesktop {
+ public:
+  CorrectingDesktop() {
+    anyQuestion = [](const testing::AskedBox& box) {
+      return box.buttons == MsgButtons::YesNoDefaultNo ? MsgResult::Yes : MsgResult::No;
+    };
+  }
+  int corrections = 0;
+  int RunModal(QDialog& window) override {
+    auto* call = window.findChild<QLineEdit*>(QStringLiteral("Edit4"));
+    if (!call) return QDialog::Rejected;
+    call->setText(++corrections % 2 ? QStringLiteral("Q5EDIT") : QStringLiteral("Q6EDIT"));
+    window.accept();
+    return window.result();
+  }
+};
+
+// A contact in the middle of the log corrected (Enter on its line) or deleted
+// (Delete, the question answered Yes), the journal's write included: synced,
+// as always in the program, beside its floor (one line's bytes written over a
+// file's and synced), or not synced, to show the handler's own part.
+void BM_WindowCorrect(benchmark::State& state) {
+  const auto contacts = static_cast<std::size_t>(state.range(0));
+  const bool remove = state.range(1) != 0;
+  const bool sync = state.range(2) != 0;
+  CorrectingDesktop desktop;
+  StartedProgram started(desktop);
+  started.program->journal->SetSyncEachWrite(sync);
+  Load(started, desktop, SampleFilePath(contacts));
+  TForm1& form1 = started.Form1();
+  auto* list = form1.findChild<QListView*>(QStringLiteral("ListBox1"));
+  const int row = static_cast<int>(contacts / 2 / 3 * 3);  // a VHF contact of the sample log
+  const std::string before(started.program->log.Line(static_cast<std::size_t>(row)));
+  const auto select = [&] {
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(row, 0));
+  };
+  select();
+  const int floorFd = ::open(QFile::encodeName(TempPath(QStringLiteral("sync-floor"))).constData(),
+                             O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::vector<Floor> floors;
+  if (sync)
+    floors.push_back({"synced", [&] {
+                        if (::pwrite(floorFd, before.data(), before.size(), 0) < 0 || ::fdatasync(floorFd) != 0)
+                          state.SkipWithError("the floor's write failed");
+                      }});
+  // The median beside the mean: one slow sync of a busy disk moves the mean alone.
+  std::vector<double> seconds;
+  seconds.reserve(static_cast<std::size_t>(state.max_iterations));
+  RunBesideFloors(
+      state,
+      [&] { seconds.push_back(SecondsOf([&] { QTest::keyClick(list, remove ? Qt::Key_Delete : Qt::Key_Return); })); },
+      floors, select);
+  state.counters["median_us"] = Median(seconds) * 1e6;
+  state.counters["limit_us"] = 2000;
+  ::close(floorFd);
+  Settle();
+  const std::size_t left = started.program->log.Count();
+  const bool done = remove ? left == contacts - static_cast<std::size_t>(state.iterations())
+                           : left == contacts && started.program->log.Line(static_cast<std::size_t>(row)) != before &&
+                                 desktop.corrections == static_cast<int>(state.iterations());
+  if (desktop.Errors() > 0 || !done) state.SkipWithError("the contact was not changed");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WindowCorrect)
+    ->ArgNames({"contacts", "delete", "sync"})
+    ->ArgsProduct({{1000, 100000}, {0, 1}, {1, 0}})
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A fresh process from its launch until it reports its main window shown
 // (with the log of that many contacts loaded, for an argument above 0):

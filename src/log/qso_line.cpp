@@ -1,5 +1,8 @@
 #include "log/qso_line.h"
 
+#include <algorithm>
+#include <array>
+
 #include "log/text.h"
 
 namespace kestavola {
@@ -59,6 +62,98 @@ std::string BuildQsoLine(const QsoFields& f) {
   s += RightAligned(RemoveBlanks(f.receivedExchange), 11, f.vhf ? 9 : 5);
   s += ' ';
   return s;
+}
+
+namespace {
+
+constexpr std::size_t kSentReportAt = 44;      // column 45
+constexpr std::size_t kReceivedReportAt = 68;  // column 69
+
+// The text of columns [from, to) without the blanks that fill it on the right.
+std::string FilledLeft(std::string_view line, std::size_t from, std::size_t to) {
+  std::string_view s = line.substr(from, to - from);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return std::string(s);
+}
+
+std::string WithoutLeadingBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return std::string(s);
+}
+
+// A report has up to three characters, and what follows it was laid out by
+// its length. The lengths to try at a report's column: up to its first blank
+// first, the others after (a report typed with a blank in it).
+std::array<std::size_t, 4> ReportLengths(std::string_view line, std::size_t at) {
+  std::size_t natural = 0;
+  while (natural < 3 && at + natural < line.size() && line[at + natural] != ' ') ++natural;
+  std::array<std::size_t, 4> lengths{natural};
+  std::size_t k = 1;
+  for (std::size_t n = 0; n <= 3; ++n)
+    if (n != natural) lengths[k++] = n;
+  return lengths;
+}
+
+std::size_t AfterReport(std::size_t at, std::size_t length) { return at + length + (length == 2 ? 2 : 1); }
+
+}  // namespace
+
+std::optional<QsoFields> ReadQsoLine(std::string_view line) {
+  if (line.substr(0, 4) != "QSO:") return std::nullopt;
+  QsoFields f;
+  std::size_t at = 4;
+  f.bandIndex = -1;
+  if (line.substr(at, 6) == "144000") {
+    f.vhf = true;
+    f.bandIndex = 0;
+    at += 6;
+  } else {
+    for (int band = 0; band < 2; ++band)
+      if (line.substr(at, 6) == kHfFrequency[band]) {
+        f.bandIndex = band;
+        at += 6;
+        break;
+      }
+  }
+  f.modeIndex = -1;
+  // A mode is written with a blank either side.
+  for (int mode = 0; mode < 3; ++mode)
+    if (line.size() >= at + 4 && line[at] == ' ' && line.substr(at + 1, 2) == kMode[mode] && line[at + 3] == ' ') {
+      f.modeIndex = mode;
+      at += 4;
+      break;
+    }
+  // yyyy-mm-dd, blank, hhmm, blank, then the own call up to column 44.
+  if (line.size() < at + 16 || line[at + 10] != ' ' || line[at + 15] != ' ' ||
+      at + 16 > kSentReportAt)
+    return std::nullopt;
+  f.date = std::string(line.substr(at, 10));
+  f.time = std::string(line.substr(at + 11, 2)) + ":" + std::string(line.substr(at + 13, 2));
+  f.ownCall = FilledLeft(line, at + 16, kSentReportAt);
+  if (line.size() < kReceivedReportAt) return std::nullopt;
+
+  for (const std::size_t sentLength : ReportLengths(line, kSentReportAt)) {
+    const std::size_t next = AfterReport(kSentReportAt, sentLength);
+    if (next + 6 > kReceivedReportAt) continue;
+    f.sentReport = std::string(line.substr(kSentReportAt, sentLength));
+    f.sentExchange = WithoutLeadingBlanks(line.substr(next, 5));
+    // The call and its fifteen filling blanks are cut at column 68, so after a
+    // short sent report and a short call the received report starts earlier.
+    const std::size_t callAt = next + 6;
+    for (std::size_t receivedAt = kReceivedReportAt; receivedAt == kReceivedReportAt || receivedAt >= callAt + 15;
+         --receivedAt) {
+      f.call = FilledLeft(line, callAt, receivedAt);
+      for (const std::size_t receivedLength : ReportLengths(line, receivedAt)) {
+        f.receivedReport = std::string(line.substr(receivedAt, receivedLength));
+        const std::size_t exchangeAt = std::min(AfterReport(receivedAt, receivedLength), line.size());
+        f.receivedExchange = WithoutLeadingBlanks(line.substr(exchangeAt, f.vhf ? 9 : 5));
+        // Whatever the columns seemed to hold, only a line the builder gives
+        // back whole counts as read.
+        if (BuildQsoLine(f) == line) return f;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace kestavola

@@ -1,6 +1,7 @@
 // The QSO line: one contact as one fixed-column Cabrillo line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,12 @@ std::string_view ModeColumns(int modeIndex);
 
 // Builds the line; never fails, whatever the fields hold.
 std::string BuildQsoLine(const QsoFields& f);
+
+// The fields of a line read back from its columns, such that BuildQsoLine
+// gives the very same bytes again; nothing when the line is not one the
+// builder makes from a ten-character date and an hh:mm time (a line edited
+// by hand, say). Exchanges come without their filling blanks, call signs
+// without their trailing ones; vhf follows the frequency "144000".
+std::optional<QsoFields> ReadQsoLine(std::string_view line);
 
 }  // namespace kestavola

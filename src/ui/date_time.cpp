@@ -5,6 +5,7 @@
 #include "log/step_time.h"
 #include "log/text.h"
 #include "ui/ansi_text.h"
+#include "ui/entry_rules.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
@@ -54,27 +55,31 @@ void Move(Ui::TForm1& ui, int movedPosition, StepDirection direction) {
 
 }  // namespace
 
+QString CheckDateField(QLineEdit& edit) {
+  const std::string date = WithoutSpaces(edit);
+  if (date.size() != 10) return QStringLiteral("Błędny format daty!");
+  if (!DigitsAt(date, {1, 2, 3, 4, 6, 7, 9, 10})) return QStringLiteral("Niewłaściwe dane w polu daty!");
+  return {};
+}
+
+QString CheckTimeField(QLineEdit& edit) {
+  const std::string time = WithoutSpaces(edit);
+  if (time.size() != 5) return QStringLiteral("Błędny format czasu!");
+  if (!DigitsAt(time, {1, 2, 4, 5})) return QStringLiteral("Niewłaściwe dane w polu czasu!");
+  return {};
+}
+
 void TForm1::Edit2Exit() {
-  const std::string date = WithoutSpaces(*ui->Edit2);
-  QString error;
-  if (date.size() != 10)
-    error = QStringLiteral("Błędny format daty!");
-  else if (!DigitsAt(date, {1, 2, 3, 4, 6, 7, 9, 10}))
-    error = QStringLiteral("Niewłaściwe dane w polu daty!");
+  const QString error = CheckDateField(*ui->Edit2);
   if (error.isEmpty()) return;
   platform_.MessageBox(this, error, QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
   ui->Edit2->setFocus();
 }
 
 void TForm1::Edit3Exit() {
-  const std::string time = WithoutSpaces(*ui->Edit3);
-  QString error;
-  if (time.size() != 5)
-    error = QStringLiteral("Błędny format czasu!");
-  else if (!DigitsAt(time, {1, 2, 4, 5}))
-    error = QStringLiteral("Niewłaściwe dane w polu czasu!");
+  const QString error = CheckTimeField(*ui->Edit3);
   if (error.isEmpty()) {
-    ui->UpDown1->SetPosition(StrToInt(Copy(time, 4, 2)));
+    ui->UpDown1->SetPosition(StrToInt(Copy(ToAnsi(ui->Edit3->text()), 4, 2)));
     return;
   }
   platform_.MessageBox(this, error, QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);

@@ -140,8 +140,33 @@ void Journal::Rewrite(std::string_view header, std::string_view contacts, bool c
   header_.assign(header);
   clean_ = clean;
   size_ = static_cast<off_t>(header.size() + contacts.size() + (clean ? kJournalEnd.size() : 0));
+  marked_ = false;
+  FindContactStarts(header.size(), contacts);
   inStep_ = true;
   SetProtecting(true);
+}
+
+void Journal::FindContactStarts(std::size_t headerSize, std::string_view contacts) {
+  starts_.clear();
+  startsKnown_ = headerSize + contacts.size() <= UINT32_MAX;
+  if (!startsKnown_) return;
+  // Contact lines hold no CR or LF of their own: each ends at the next CR LF.
+  for (std::size_t at = 0; at < contacts.size();) {
+    starts_.push_back(static_cast<std::uint32_t>(headerSize + at));
+    const std::size_t end = contacts.find("\r\n", at);
+    if (end == std::string_view::npos) break;
+    at = end + 2;
+  }
+}
+
+void Journal::AddContactStart(off_t start) {
+  if (!startsKnown_) return;
+  if (start > static_cast<off_t>(UINT32_MAX)) {
+    startsKnown_ = false;
+    starts_ = {};
+    return;
+  }
+  starts_.push_back(static_cast<std::uint32_t>(start));
 }
 
 bool Journal::Append(std::string_view qsoLine) {
@@ -149,14 +174,47 @@ bool Journal::Append(std::string_view qsoLine) {
   std::string bytes;
   bytes.reserve(qsoLine.size() + 2);
   bytes.append(qsoLine).append("\r\n");
+  const off_t start = size_ - (clean_ ? static_cast<off_t>(kJournalEnd.size()) : 0);
   if (!inStep_ || !AppendBytes(bytes, sync_)) return false;
+  AddContactStart(start);
+  SetProtecting(true);
+  return true;
+}
+
+bool Journal::Replace(std::size_t index, std::string_view before, std::string_view after) {
+  if (!Ready()) return true;
+  if (!inStep_ || !startsKnown_ || index >= starts_.size() || before.size() != after.size()) return false;
+  std::size_t first = 0;
+  while (first < before.size() && before[first] == after[first]) ++first;
+  std::size_t end = before.size();
+  while (end > first && before[end - 1] == after[end - 1]) --end;
+  // Nothing but the differing bytes, so a write cut short by a power failure
+  // can mix old and new only there.
+  if (!WriteBytes(after.substr(first, end - first), static_cast<off_t>(starts_[index] + first), sync_)) return false;
+  SetProtecting(true);
+  return true;
+}
+
+namespace {
+
+// Cabrillo's tag for a contact line every reader passes over.
+constexpr std::string_view kRemovedTag = "X-QSO:";
+
+}  // namespace
+
+bool Journal::Remove(std::size_t index, std::string_view line) {
+  if (!Ready()) return true;
+  if (!inStep_ || !startsKnown_ || index >= starts_.size() || line.size() < kRemovedTag.size()) return false;
+  if (!WriteBytes(kRemovedTag, static_cast<off_t>(starts_[index]), sync_)) return false;
+  starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(index));
+  marked_ = true;
   SetProtecting(true);
   return true;
 }
 
 void Journal::MarkSaved(std::string_view header, std::string_view file) {
   if (!Ready()) return;
-  const bool sameLog = inStep_ && header == header_ && file.ends_with(kJournalEnd);
+  const bool sameLog = inStep_ && !marked_ && header == header_ && file.ends_with(kJournalEnd);
   if (sameLog && clean_ && file.size() == static_cast<std::size_t>(size_)) return;
   // The journal holds the saved file but its last line: only that line is written.
   if (sameLog && !clean_ && file.size() == static_cast<std::size_t>(size_) + kJournalEnd.size() &&
@@ -176,24 +234,28 @@ bool Journal::MarkClean() {
   return true;
 }
 
-bool Journal::AppendBytes(std::string_view bytes, bool sync) {
+bool Journal::AppendBytes(std::string_view bytes, bool sync) { return WriteBytes(bytes, std::nullopt, sync); }
+
+bool Journal::WriteBytes(std::string_view bytes, std::optional<off_t> offset, bool sync) {
   inStep_ = false;
   FileSystem& files = Files();
   const int fd = files.Open(Native(FilePath()), O_WRONLY, 0);
   if (fd < 0) return false;
-  off_t at = size_;
+  off_t end = size_;
   struct stat info {};
   // A journal changed behind this run's back is written anew.
   bool ok = ::fstat(fd, &info) == 0 && info.st_size == size_;
+  // Whatever is written, the log is unsaved: a clean journal loses its end-of-log line.
   if (ok && clean_) {
-    at -= static_cast<off_t>(kJournalEnd.size());
-    ok = files.Truncate(fd, at) == 0;
+    end -= static_cast<off_t>(kJournalEnd.size());
+    ok = files.Truncate(fd, end) == 0;
     clean_ = !ok;
   }
+  const off_t at = offset.value_or(end);
   ok = ok && files.WriteAt(fd, bytes.data(), bytes.size(), at) >= 0 && (!sync || files.Sync(fd) == 0);
   ok = files.Close(fd) == 0 && ok;
   if (!ok) return false;
-  size_ = at + static_cast<off_t>(bytes.size());
+  size_ = std::max(end, at + static_cast<off_t>(bytes.size()));
   inStep_ = true;
   return true;
 }

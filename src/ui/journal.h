@@ -7,18 +7,20 @@
 // the end-of-log line (clean) once the log was saved or deliberately left; a
 // journal found without it is the log of a run that ended with contacts
 // unsaved. It knows nothing of windows; of the Cabrillo format only the
-// end-of-log line, and the loader's reading to count what it offers.
+// end-of-log line, the "X-QSO:" tag that marks a removed contact's line for
+// every reader to pass over, and the loader's reading to count what it offers.
 //
 // How the owner of the log drives it:
 //   at start-up  TakeFolder(); then FindUnsaved(), and after the operator's
 //                answer either load that log or SetAside() the journal;
-//   whole        Rewrite(header, contacts, clean) when the header is confirmed,
-//                a log is loaded, or the contacts change other than by one
-//                added at the end;
+//   whole        Rewrite(header, contacts, clean) when the header is confirmed
+//                or a log is loaded, and after any step below gave false;
 //   each Add     Append(line); false means the journal is out of step with the
 //                log (a write failed): write it whole with Rewrite. Every line
 //                the log gains passes here, in order: the saved-file check of
 //                MarkSaved relies on it;
+//   corrected    Replace(index, before, after) or Remove(index, line), written
+//                in place; false means: Rewrite with the log as it now is;
 //   saved        MarkSaved(header, file) with the bytes just saved;
 //   leaving      MarkClean(); false means: Rewrite(header, contacts, true).
 // Failures are never thrown: the operator's work goes on, Protecting() turns
@@ -26,11 +28,13 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 namespace kestavola {
 
@@ -67,6 +71,13 @@ class Journal {
   void Rewrite(std::string_view header, std::string_view contacts, bool clean);
   // One contact line (without its line end) added at the log's end.
   bool Append(std::string_view qsoLine);
+  // A contact corrected: the index-th contact line of the log, before, now
+  // reads after. Only the bytes that differ are written, over the old ones,
+  // and synced; a line of another length cannot be, and gives false.
+  bool Replace(std::size_t index, std::string_view before, std::string_view after);
+  // The index-th contact line removed from the log: its first bytes become
+  // "X-QSO:" in place, and synced. False when that cannot be done.
+  bool Remove(std::size_t index, std::string_view line);
   // The log was saved as file: header (the header lines it begins with), the
   // contacts, the end-of-log line. When the journal already holds all but the
   // last line, only that line is written; otherwise the file's bytes whole.
@@ -93,6 +104,12 @@ class Journal {
   // Writes bytes at the journal's end, first cutting off the end-of-log line
   // of a clean journal; false (and out of step) when anything fails.
   bool AppendBytes(std::string_view bytes, bool sync);
+  // The same, with the bytes written over the journal's own at offset when
+  // one is given (a contact line corrected or marked removed).
+  bool WriteBytes(std::string_view bytes, std::optional<off_t> offset, bool sync);
+  // Where each contact line starts, for Replace and Remove.
+  void FindContactStarts(std::size_t headerSize, std::string_view contacts);
+  void AddContactStart(off_t start);
   void RemoveOldJournals();
 
   QString folder_;
@@ -111,6 +128,13 @@ class Journal {
   bool clean_ = false;
   std::string header_;
   off_t size_ = 0;
+  // The offset of each contact line of the log in the file; 32 bits keep the
+  // cost per contact low, and a journal past 4 GiB is only written whole.
+  std::vector<std::uint32_t> starts_;
+  bool startsKnown_ = false;
+  // Lines marked removed stand in the file, so it is not the saved file less
+  // its last line even when the sizes say so.
+  bool marked_ = false;
   std::function<void(bool)> watcher_;
 };
 

@@ -135,6 +135,7 @@ void TForm1::ConnectHandlers() {
                         .exit = [this] { Edit6Exit(); }});
   HookField(ui->Edit5, {.keyPress = [this](QChar& c) { Edit5KeyPress(c); }});
   HookField(ui->Edit7, {.keyPress = [this](QChar& c) { Edit7KeyPress(c); }});
+  HookLogList();
 }
 
 // Start-up steps, then the field defaults, in the order the operator's

@@ -3,7 +3,8 @@
 // help, leaving), qso_entry.cpp (contact fields and Add), date_time.cpp
 // (date, time, their stepping and the UTC clock), log_files.cpp (Cabrillo
 // save and load, and opening the ADIF export), log_check_window.cpp (the
-// check before a save), radio.cpp (band and mode from the radio).
+// check before a save), radio.cpp (band and mode from the radio),
+// log_corrections.cpp (the list's keys, correcting and deleting a contact).
 #pragma once
 
 #include <QWidget>
@@ -95,6 +96,10 @@ class TForm1 : public QWidget {
   // The red warning that the recovery journal is not keeping the contacts.
   void ShowJournalWarning(bool shown);
 
+  // Correcting the log from its list. A key the handler took is set to 0.
+  void ListBox1KeyDown(int& key, Qt::KeyboardModifiers shift);
+  void ListBox1DblClick();
+
   // Log files. Button2Click returns whether the file was written.
   bool Button2Click();
   void Button6Click();
@@ -115,6 +120,14 @@ class TForm1 : public QWidget {
   // The own call sign is the log header's; the dupe marker follows the entry.
   void KeepLogInStep();
   void UpdateDupeMarker();
+  // The key-down steps the call and the exchange field share.
+  void EntryKeyDown(int key, Qt::KeyboardModifiers shift);
+  void HookLogList();
+  // The focus into the list, on its last line.
+  void FocusLastLine();
+  // The selected line corrected through its window, or deleted after a question.
+  void EditContact();
+  void DeleteContact();
   // However a file button's handler ends (done, cancelled, refused, failed),
   // a call typed next goes into the call field, not onto the button.
   struct CallFieldAfter {

@@ -14,7 +14,9 @@ class QWidget;
 namespace kestavola {
 
 enum class MsgIcon { None, Error, Warning, Question, Information };
-enum class MsgButtons { Ok, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No the default (Enter), for a question
+// whose Yes cannot be taken back.
+enum class MsgButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MsgResult { Ok, Yes, No, Cancel };
 
 // The application title: the caption of error boxes and of the plain message dialog.

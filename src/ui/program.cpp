@@ -93,15 +93,31 @@ void Program::RewriteJournal(bool clean) {
   journal->Rewrite(JournalHeader(), bytes, clean);
 }
 
+void Program::ContactsWillChange(const ContactChange& change) {
+  if (change.kind == ContactChange::Kind::Replaced || change.kind == ContactChange::Kind::Removed)
+    lineBefore_.assign(log.Line(change.first));
+}
+
 void Program::ContactsChanged(const ContactChange& change) {
-  if (change.kind == ContactChange::Kind::Appended) {
-    for (std::size_t i = change.first; i < change.first + change.count; ++i)
-      if (!journal->Append(log.Line(i))) return RewriteJournal(false);
-    return;
+  using Kind = ContactChange::Kind;
+  switch (change.kind) {
+    case Kind::Appended:
+      for (std::size_t i = change.first; i < change.first + change.count; ++i)
+        if (!journal->Append(log.Line(i))) return RewriteJournal(false);
+      return;
+    // A correction in place when the journal can (a line of the same length,
+    // the journal in step); else the log as it now is, unsaved.
+    case Kind::Replaced:
+      if (!journal->Replace(change.first, lineBefore_, log.Line(change.first))) RewriteJournal(false);
+      return;
+    case Kind::Removed:
+      if (!journal->Remove(change.first, lineBefore_)) RewriteJournal(false);
+      return;
+    // A load keeps the log's unsaved mark.
+    case Kind::Reset:
+      RewriteJournal(!state.LogUnsaved);
+      return;
   }
-  // A load keeps the log's unsaved mark; an edit or a removal leaves the log unsaved.
-  const bool clean = change.kind == ContactChange::Kind::Reset && !state.LogUnsaved;
-  RewriteJournal(clean);
 }
 
 void Program::JournalWhole() { RewriteJournal(!state.LogUnsaved); }

@@ -45,8 +45,9 @@ class Program : private LogObserver {
   // contacts, handing it bytes: the whole log when the header is confirmed
   // (clean while nothing is unsaved), the file just saved, and the leaving
   // with nothing to save. Every change of the contacts reaches the journal
-  // from the log itself: each contact added at the end is appended, any
-  // other change writes the log whole.
+  // from the log itself: each contact added at the end is appended, a
+  // corrected or removed one is written in place when the journal can, and
+  // any other change writes the log whole.
   void JournalWhole();
   void JournalSaved(std::string_view file);
   void JournalLeft();
@@ -62,12 +63,17 @@ class Program : private LogObserver {
 
  private:
   void OfferRestore();
+  void ContactsWillChange(const ContactChange& change) override;
   void ContactsChanged(const ContactChange& change) override;
   // The header lines as the save writes them.
   std::string JournalHeader() const;
   // The journal written whole: the header, then every contact line ending in
   // CR LF, taken from the log's text without a copy when they stand there so.
   void RewriteJournal(bool clean);
+
+  // The text of a line being replaced or removed, kept from just before the
+  // change: the journal writes only the bytes that differ.
+  std::string lineBefore_;
 
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;

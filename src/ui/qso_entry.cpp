@@ -4,6 +4,7 @@
 #include "log/qso_line.h"
 #include "log/text.h"
 #include "ui/ansi_text.h"
+#include "ui/entry_rules.h"
 #include "ui/log_model.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
@@ -28,30 +29,33 @@ bool IsAltOnly(Qt::KeyboardModifiers shift) {
 
 }  // namespace
 
-void TForm1::ComboBox2Change() {
-  int length = 0;
-  QString report;
-  switch (ui->ComboBox2->currentIndex()) {
+bool IsRefusedInReport(QChar c) { return IsAsciiLetter(c); }
+
+std::optional<ModeReports> ReportsForMode(int modeIndex) {
+  switch (modeIndex) {
     case 0:
     case 2:
-      length = 2;
-      report = QStringLiteral("59");
-      break;
+      return ModeReports{QStringLiteral("59"), 2};
     case 1:
-      length = 3;
-      report = QStringLiteral("599");
-      break;
+      return ModeReports{QStringLiteral("599"), 3};
     default:
-      return;
-  }
-  for (QLineEdit* edit : {ui->Edit7, ui->Edit5}) {
-    edit->setMaxLength(length);
-    edit->setText(report);
+      return std::nullopt;
   }
 }
 
-// The same steps for Edit6: Escape, band and mode shortcuts, then the Page keys.
-void TForm1::Edit4KeyDown(int key, Qt::KeyboardModifiers shift) {
+void SetReportsForMode(int modeIndex, QLineEdit& received, QLineEdit& sent) {
+  const std::optional<ModeReports> reports = ReportsForMode(modeIndex);
+  if (!reports) return;
+  for (QLineEdit* edit : {&received, &sent}) {
+    edit->setMaxLength(reports->maxLength);
+    edit->setText(reports->report);
+  }
+}
+
+void TForm1::ComboBox2Change() { SetReportsForMode(ui->ComboBox2->currentIndex(), *ui->Edit7, *ui->Edit5); }
+
+// Both fields: Escape, band and mode shortcuts, then the Page keys.
+void TForm1::EntryKeyDown(int key, Qt::KeyboardModifiers shift) {
   // Escape starts the contact over, as in other contest loggers: the call and
   // the exchange are emptied (which takes the repeat marker away too).
   if (key == Qt::Key_Escape) {
@@ -71,7 +75,14 @@ void TForm1::Edit4KeyDown(int key, Qt::KeyboardModifiers shift) {
   StepTimeByPageKey();
 }
 
-void TForm1::Edit6KeyDown(int key, Qt::KeyboardModifiers shift) { Edit4KeyDown(key, shift); }
+// Up goes from the call field into the log, as in console contest loggers.
+void TForm1::Edit4KeyDown(int key, Qt::KeyboardModifiers shift) {
+  EntryKeyDown(key, shift);
+  if (key == Qt::Key_Up && !(shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+    FocusLastLine();
+}
+
+void TForm1::Edit6KeyDown(int key, Qt::KeyboardModifiers shift) { EntryKeyDown(key, shift); }
 
 void TForm1::Edit4KeyPress(QChar& key) {
   if (key != kEnter) return;
@@ -87,7 +98,7 @@ void TForm1::Edit6KeyPress(QChar& key) {
 
 // Reports are digits and signs; a letter is refused with a beep.
 void TForm1::Edit5KeyPress(QChar& key) {
-  if (!IsAsciiLetter(key)) return;
+  if (!IsRefusedInReport(key)) return;
   key = QChar();
   platform_.Beep();
 }

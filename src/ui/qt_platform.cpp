@@ -24,7 +24,8 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
 
 QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
   switch (buttons) {
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MsgButtons::Ok: break;
   }
@@ -58,6 +59,7 @@ QStringList NameFilters(const QString& filter) {
 MsgResult QtPlatform::MessageBox(QWidget* owner, const QString& text, const QString& title,
                                  MsgIcon icon, MsgButtons buttons) {
   QMessageBox box(ToQt(icon), title, text, ToQt(buttons), owner);
+  if (buttons == MsgButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
   switch (box.exec()) {
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
@@ -65,8 +67,9 @@ MsgResult QtPlatform::MessageBox(QWidget* owner, const QString& text, const QStr
     default: break;
   }
   // Escape on a Yes/No box answers No, as the close box of such a box does.
-  return buttons == MsgButtons::Ok ? MsgResult::Ok
-         : buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+  return buttons == MsgButtons::Ok            ? MsgResult::Ok
+         : buttons == MsgButtons::YesNoCancel ? MsgResult::Cancel
+                                              : MsgResult::No;
 }
 
 void QtPlatform::ShowMessage(QWidget* owner, const QString& text) {

@@ -9,6 +9,9 @@ AskedBox WarningBox(const QString& text) {
 AskedBox QuestionBox(const QString& text) {
   return {text, QStringLiteral("Uwaga"), MsgIcon::Question, MsgButtons::YesNo};
 }
+AskedBox CautiousQuestionBox(const QString& text) {
+  return {text, QStringLiteral("Uwaga"), MsgIcon::Question, MsgButtons::YesNoDefaultNo};
+}
 AskedBox InformationBox(const QString& text) {
   return {text, QStringLiteral("Informacja"), MsgIcon::Information, MsgButtons::Ok};
 }
@@ -16,7 +19,7 @@ AskedBox FailureBox(const QString& text) { return {text, kAppTitle, MsgIcon::Err
 
 std::ostream& operator<<(std::ostream& os, const AskedBox& box) {
   static const char* const kIcons[] = {"no icon", "error", "warning", "question", "information"};
-  static const char* const kButtons[] = {"OK", "Yes/No", "Yes/No/Cancel"};
+  static const char* const kButtons[] = {"OK", "Yes/No", "Yes/No/Cancel", "Yes/No, No the default"};
   return os << '[' << box.title.toStdString() << ", " << kIcons[static_cast<int>(box.icon)] << ", "
             << kButtons[static_cast<int>(box.buttons)] << "] \"" << box.text.toStdString() << '"';
 }
@@ -32,7 +35,7 @@ MsgResult FakePlatform::MessageBox(QWidget*, const QString& text, const QString&
   }
   if (anyQuestion) return anyQuestion(boxes.back());
   unexpected("unexpected question: " + text.toStdString());
-  return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+  return buttons == MsgButtons::YesNoCancel ? MsgResult::Cancel : MsgResult::No;
 }
 
 std::optional<QString> FakePlatform::SaveFileName(QWidget*, const QString& presetName, const QString& filter,

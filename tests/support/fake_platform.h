@@ -26,12 +26,14 @@ struct AskedBox {
 };
 
 // The boxes as the program shows them, by kind: an error ("Błąd"), the
-// overwrite question ("Ostrzeżenie"), a question ("Uwaga"), a file written
+// overwrite question ("Ostrzeżenie"), a question ("Uwaga"), the same with
+// No the default (a Yes that cannot be taken back), a file written
 // ("Informacja"), and a failed file operation or conversion (the
 // application title).
 AskedBox ErrorBox(const QString& text);
 AskedBox WarningBox(const QString& text);
 AskedBox QuestionBox(const QString& text);
+AskedBox CautiousQuestionBox(const QString& text);
 AskedBox InformationBox(const QString& text);
 AskedBox FailureBox(const QString& text);
 

@@ -29,9 +29,11 @@ class JournalCrashTest : public JournalTest {
  protected:
   // Starts the child in this test's application-data folder, waits until it
   // has logged everything and kills it. Returns the lines its list held.
-  std::vector<std::string> RunAndKill() {
+  // step: "edit" or "delete" has the child correct or delete its third contact.
+  std::vector<std::string> RunAndKill(const QString& step = {}) {
     QProcess child;
     child.setProgram(QStringLiteral(KESTAVOLA_CRASH_DRIVER));
+    if (!step.isEmpty()) child.setArguments({step});
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start();
     if (!child.waitForStarted(10000)) {
@@ -78,6 +80,48 @@ TEST_F(JournalCrashTest, NoStartsEmptyAndKeepsTheKilledRunsJournal) {
   EXPECT_FALSE(QFile::exists(JournalPath()));
   EXPECT_EQ(journal, kChildHeader + CrLf(kChildContacts)) << "the journal kept aside holds the whole log";
 }
+
+struct ChangeCase {
+  const char* step;
+  std::vector<std::string> restored;
+  std::string journal;  // as the kill left it
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.step; }
+
+class JournalCrashAfterChangeTest : public JournalCrashTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(JournalCrashAfterChangeTest, TheChangedLogComesBackByteForByte) {
+  const ChangeCase& c = GetParam();
+  EXPECT_EQ(RunAndKill(QString::fromLatin1(c.step)), c.restored);
+  EXPECT_EQ(Journal(), kChildHeader + c.journal);
+  platform.boxAnswers = {MsgResult::Yes};
+  StartProgram();
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{RestoreBox(static_cast<int>(c.restored.size()))});
+  EXPECT_EQ(Log().Lines(), c.restored);
+  EXPECT_TRUE(program->state.LogUnsaved);
+}
+
+// Each line ended in CR LF, as the journal holds them.
+std::string JournalLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+const std::string kCorrectedThird = "QSO:  7000 CW 2024-03-05 0401 Q1AAA         599    GD Q2BBC         599    DE ";
+const std::string kRemovedThird = "X-QSO:7000 CW 2024-03-05 0401 Q1AAA         599    GD Q2BBB         599    DE ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, JournalCrashAfterChangeTest,
+    ::testing::Values(
+        ChangeCase{"edit",
+                   {kChildContacts[0], kChildContacts[1], kCorrectedThird, kChildContacts[3]},
+                   JournalLines({kChildContacts[0], kChildContacts[1], kCorrectedThird, kChildContacts[3]})},
+        ChangeCase{"delete",
+                   {kChildContacts[0], kChildContacts[1], kChildContacts[3]},
+                   JournalLines({kChildContacts[0], kChildContacts[1], kRemovedThird, kChildContacts[3]})}),
+    [](const auto& param) { return std::string(param.param.step); });
 
 }  // namespace
 }  // namespace kestavola::testing

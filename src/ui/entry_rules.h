@@ -1,0 +1,32 @@
+// Rules of the main window's contact fields that the window correcting a
+// logged contact applies to its own fields as well.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+class QLineEdit;
+
+namespace kestavola {
+
+// The date check: spaces are removed from the field first; gives the error
+// box's text, empty when the date passes.
+QString CheckDateField(QLineEdit& edit);
+// The time check, the same way.
+QString CheckTimeField(QLineEdit& edit);
+
+// A letter typed into a report is refused (with a beep).
+bool IsRefusedInReport(QChar c);
+
+// What choosing a mode puts into both reports, and their maximum length;
+// nothing when no mode is chosen.
+struct ModeReports {
+  QString report;
+  int maxLength;
+};
+std::optional<ModeReports> ReportsForMode(int modeIndex);
+// Both reports become the mode's, with its length; nothing for no mode.
+void SetReportsForMode(int modeIndex, QLineEdit& received, QLineEdit& sent);
+
+}  // namespace kestavola
