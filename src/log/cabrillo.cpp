@@ -11,15 +11,7 @@ namespace kestavola {
 std::string BuildCabrilloFile(const CabrilloHeader& header, const QsoLines& qsoLines) {
   std::string file = CabrilloHeaderText(header);
   // The log's lines as they stand in its text when they can, one copy for all.
-  if (const std::optional<std::string_view> joined = qsoLines.Joined()) {
-    file.reserve(file.size() + joined->size() + kEndOfLog.size() + 2);
-    file.append(*joined);
-  } else {
-    std::size_t size = file.size() + kEndOfLog.size() + 2;
-    for (std::string_view line : qsoLines) size += line.size() + 2;
-    file.reserve(size);
-    for (std::string_view line : qsoLines) file.append(line).append("\r\n");
-  }
+  qsoLines.AppendJoined(file, kEndOfLog.size() + 2);
   file.append(kEndOfLog).append("\r\n");
   return file;
 }

@@ -139,6 +139,27 @@ std::optional<std::string_view> QsoLines::Joined() const {
   return std::string_view(text_).substr(spans_.front().start, EndOfLast() + kLineEnd.size() - spans_.front().start);
 }
 
+void QsoLines::AppendJoined(std::string& out, std::size_t moreAfter) const {
+  const std::optional<std::string_view> joined = Joined();
+  std::size_t size = 0;
+  if (joined)
+    size = joined->size();
+  else
+    for (std::string_view line : *this) size += line.size() + kLineEnd.size();
+  out.reserve(out.size() + size + moreAfter);
+  if (joined)
+    out.append(*joined);
+  else
+    for (std::string_view line : *this) out.append(line).append(kLineEnd);
+}
+
+std::string_view QsoLines::JoinedOr(std::string& spare) const {
+  if (const std::optional<std::string_view> joined = Joined()) return *joined;
+  spare.clear();
+  AppendJoined(spare);
+  return spare;
+}
+
 std::vector<std::string> QsoLines::Lines() const {
   std::vector<std::string> lines;
   lines.reserve(size());

@@ -53,6 +53,12 @@ class QsoLines {
   // stand there that way (always after appends and loads of a saved log;
   // not after a replacement or removal, until the text is compacted).
   std::optional<std::string_view> Joined() const;
+  // Appends every line followed by CR LF to out, in one copy when the lines
+  // stand so, with room for more bytes after them.
+  void AppendJoined(std::string& out, std::size_t moreAfter = 0) const;
+  // Every line followed by CR LF: the view of Joined when there is one, else
+  // spare made so and viewed.
+  std::string_view JoinedOr(std::string& spare) const;
 
   // A copy of every line, for a comparison or a small log.
   std::vector<std::string> Lines() const;

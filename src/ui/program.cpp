@@ -80,17 +80,8 @@ void Program::OfferRestore() {
 std::string Program::JournalHeader() const { return CabrilloHeaderText(log.Header()); }
 
 void Program::RewriteJournal(bool clean) {
-  const QsoLines& contacts = log.Contacts();
-  if (const std::optional<std::string_view> joined = contacts.Joined()) {
-    journal->Rewrite(JournalHeader(), *joined, clean);
-    return;
-  }
-  std::size_t size = 0;
-  for (std::string_view line : contacts) size += line.size() + 2;
-  std::string bytes;
-  bytes.reserve(size);
-  for (std::string_view line : contacts) bytes.append(line).append("\r\n");
-  journal->Rewrite(JournalHeader(), bytes, clean);
+  std::string spare;
+  journal->Rewrite(JournalHeader(), log.Contacts().JoinedOr(spare), clean);
 }
 
 void Program::ContactsWillChange(const ContactChange& change) {

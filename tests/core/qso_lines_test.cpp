@@ -53,13 +53,19 @@ TEST(QsoLines, AgreeWithAVectorOfStringsThroughAnyChanges) {
     }
     ASSERT_EQ(lines, expected) << "step " << step;
     // When the lines stand in the text as a file holds them, that view is
-    // exactly the lines, each with its CR LF.
+    // exactly the lines, each with its CR LF; joined or not, the lines as
+    // the save and the journal take them are.
+    std::string file;
+    for (const std::string& each : expected) file += each + "\r\n";
     if (const std::optional<std::string_view> joined = lines.Joined()) {
-      std::string file;
-      for (const std::string& each : expected) file += each + "\r\n";
       ASSERT_EQ(*joined, file) << "step " << step;
       ++joinedSteps;
     }
+    std::string spare;
+    ASSERT_EQ(lines.JoinedOr(spare), file) << "step " << step;
+    std::string appended = "head";
+    lines.AppendJoined(appended);
+    ASSERT_EQ(appended, "head" + file) << "step " << step;
   }
   EXPECT_GT(joinedSteps, 0);
   // Replaced and removed bytes do not pile up: at most the live bytes twice.
