@@ -14,11 +14,11 @@
 #include "log/cabrillo.h"
 #include "log/contest_log.h"
 #include "sample_log.h"
-#include "ui/adif_window.h"
-#include "ui/file_io.h"
-#include "ui/log_model.h"
-#include "ui/main_window.h"
-#include "ui/program.h"
+#include "ui/windows/adif_window.h"
+#include "ui/services/file_io.h"
+#include "ui/widgets/log_model.h"
+#include "ui/windows/main_window/main_window.h"
+#include "ui/app/program.h"
 
 namespace kestavola::bench {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "bench_support.h"
 #include "sample_log.h"
-#include "ui/journal.h"
-#include "ui/main_window.h"
-#include "ui/program.h"
+#include "ui/services/journal.h"
+#include "ui/windows/main_window/main_window.h"
+#include "ui/app/program.h"
 #include "window_driver.h"
 
 namespace kestavola::bench {

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/application.h"
+#include "ui/platform/application.h"
 
 namespace kestavola::bench {
 int RunProbe(const std::string& mode, const char* argument, const char* path);

@@ -8,9 +8,9 @@
 #include <QLabel>
 
 #include "log/rig_mapping.h"
-#include "ui/main_window.h"
-#include "ui/program.h"
-#include "ui/qt_platform.h"
+#include "ui/windows/main_window/main_window.h"
+#include "ui/app/program.h"
+#include "ui/platform/qt_platform.h"
 
 namespace kestavola::bench {
 namespace {

@@ -26,11 +26,11 @@
 
 #include "bench_support.h"
 #include "sample_log.h"
-#include "ui/adif_window.h"
-#include "ui/application.h"
-#include "ui/journal.h"
-#include "ui/main_window.h"
-#include "ui/program.h"
+#include "ui/windows/adif_window.h"
+#include "ui/platform/application.h"
+#include "ui/services/journal.h"
+#include "ui/windows/main_window/main_window.h"
+#include "ui/app/program.h"
 #include "window_driver.h"
 
 namespace kestavola::bench {

@@ -2,12 +2,12 @@
 #include <QDate>
 #include <iostream>
 
-#include "ui/application.h"
-#include "ui/batch.h"
-#include "ui/command_line.h"
-#include "ui/program.h"
-#include "ui/qt_platform.h"
-#include "ui/rig_settings.h"
+#include "ui/platform/application.h"
+#include "ui/app/batch.h"
+#include "ui/app/command_line.h"
+#include "ui/app/program.h"
+#include "ui/platform/qt_platform.h"
+#include "ui/services/rig_settings.h"
 
 int main(int argc, char** argv) {
   const kestavola::CommandLine command = kestavola::ParseCommandLine(kestavola::ArgumentList(argc, argv));

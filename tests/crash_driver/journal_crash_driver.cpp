@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "fake_platform.h"
-#include "ui/application.h"
-#include "ui/main_window.h"
-#include "ui/program.h"
+#include "ui/platform/application.h"
+#include "ui/windows/main_window/main_window.h"
+#include "ui/app/program.h"
 #include "window_driver.h"
 
 using namespace kestavola;

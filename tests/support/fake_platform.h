@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 
 namespace kestavola::testing {
 

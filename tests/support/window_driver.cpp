@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "log/categories.h"
-#include "ui/header_window.h"
-#include "ui/main_window.h"
-#include "ui/program.h"
+#include "ui/windows/header_window.h"
+#include "ui/windows/main_window/main_window.h"
+#include "ui/app/program.h"
 
 namespace kestavola::testing {
 

@@ -10,8 +10,8 @@
 #include <qpa/qplatformintegration.h>
 
 #include "log_files_fixture.h"
-#include "ui/adif_window.h"
-#include "ui/up_down.h"
+#include "ui/windows/adif_window.h"
+#include "ui/widgets/up_down.h"
 
 namespace kestavola::testing {
 namespace {

@@ -9,10 +9,10 @@
 #include <map>
 
 #include "../core/adif_check.h"
-#include "ui/adif_window.h"
-#include "ui/file_io.h"
-#include "ui/header_window.h"
-#include "ui/main_window.h"
+#include "ui/windows/adif_window.h"
+#include "ui/services/file_io.h"
+#include "ui/windows/header_window.h"
+#include "ui/windows/main_window/main_window.h"
 #include "window_test.h"
 
 namespace kestavola::testing {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "log/ascii_fold.h"
-#include "ui/ansi_text.h"
+#include "ui/platform/ansi_codec.h"
 
 namespace kestavola {
 namespace {

@@ -6,7 +6,7 @@
 #include <QProcessEnvironment>
 
 #include "log_files_fixture.h"
-#include "ui/adif_window.h"
+#include "ui/windows/adif_window.h"
 
 namespace kestavola::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "log_files_fixture.h"
-#include "ui/adif_window.h"
+#include "ui/windows/adif_window.h"
 
 namespace kestavola::testing {
 namespace {

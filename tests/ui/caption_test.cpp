@@ -7,9 +7,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
-#include "ui/adif_window.h"
-#include "ui/header_window.h"
-#include "ui/main_window.h"
+#include "ui/windows/adif_window.h"
+#include "ui/windows/header_window.h"
+#include "ui/windows/main_window/main_window.h"
 #include "window_test.h"
 
 namespace kestavola::testing {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "ui/command_line.h"
+#include "ui/app/command_line.h"
 #include "window_test.h"
 
 namespace kestavola::testing {

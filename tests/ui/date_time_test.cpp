@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "ui/main_window.h"
-#include "ui/up_down.h"
+#include "ui/windows/main_window/main_window.h"
+#include "ui/widgets/up_down.h"
 #include "window_test.h"
 
 namespace kestavola::testing {

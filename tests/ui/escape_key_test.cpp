@@ -3,7 +3,7 @@
 #include <QListView>
 
 #include "log_files_fixture.h"
-#include "ui/up_down.h"
+#include "ui/widgets/up_down.h"
 
 namespace kestavola::testing {
 namespace {

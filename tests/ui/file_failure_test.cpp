@@ -8,7 +8,7 @@
 
 #include "file_layers.h"
 #include "journal_fixture.h"
-#include "ui/adif_window.h"
+#include "ui/windows/adif_window.h"
 
 namespace kestavola::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/file_system.h"
+#include "ui/services/file_system.h"
 
 namespace kestavola::testing {
 

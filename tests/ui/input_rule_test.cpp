@@ -8,11 +8,11 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 
-#include "ui/adif_window.h"
-#include "ui/log_files.h"
-#include "ui/qt_platform.h"
-#include "ui/header_window.h"
-#include "ui/main_window.h"
+#include "ui/windows/adif_window.h"
+#include "ui/windows/main_window/log_files.h"
+#include "ui/platform/qt_platform.h"
+#include "ui/windows/header_window.h"
+#include "ui/windows/main_window/main_window.h"
 #include "window_test.h"
 
 namespace kestavola::testing {

@@ -8,7 +8,7 @@
 
 #include "log/qso_line.h"
 #include "log_files_fixture.h"
-#include "ui/adif_window.h"
+#include "ui/windows/adif_window.h"
 
 namespace kestavola::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <QCheckBox>
 
 #include "log_files_fixture.h"
-#include "ui/up_down.h"
+#include "ui/widgets/up_down.h"
 
 namespace kestavola::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "journal_fixture.h"
-#include "ui/ansi_text.h"
-#include "ui/edit_window.h"
+#include "ui/platform/ansi_codec.h"
+#include "ui/windows/edit_window.h"
 
 namespace kestavola::testing {
 

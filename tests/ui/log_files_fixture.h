@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/header_window.h"
-#include "ui/main_window.h"
+#include "ui/windows/header_window.h"
+#include "ui/windows/main_window/main_window.h"
 #include "window_test.h"
 
 namespace kestavola::testing {

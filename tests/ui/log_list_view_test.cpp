@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "ui/log_list_view.h"
-#include "ui/log_model.h"
+#include "ui/widgets/log_list_view.h"
+#include "ui/widgets/log_model.h"
 #include "window_test.h"
 
 namespace kestavola::testing {

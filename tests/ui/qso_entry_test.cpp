@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "ui/main_window.h"
-#include "ui/up_down.h"
+#include "ui/windows/main_window/main_window.h"
+#include "ui/widgets/up_down.h"
 #include "window_test.h"
 
 namespace kestavola::testing {

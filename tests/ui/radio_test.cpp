@@ -19,11 +19,11 @@
 #include <QTimer>
 #include <iostream>
 
-#include "ui/header_window.h"
-#include "ui/log_model.h"
-#include "ui/main_window.h"
-#include "ui/rig_client.h"
-#include "ui/rig_settings.h"
+#include "ui/windows/header_window.h"
+#include "ui/widgets/log_model.h"
+#include "ui/windows/main_window/main_window.h"
+#include "ui/services/rig_client.h"
+#include "ui/services/rig_settings.h"
 #include "window_test.h"
 
 namespace kestavola::testing {

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "ui/adif_window.h"
-#include "ui/header_window.h"
-#include "ui/main_window.h"
+#include "ui/windows/adif_window.h"
+#include "ui/windows/header_window.h"
+#include "ui/windows/main_window/main_window.h"
 #include "log/text.h"
-#include "ui/guard.h"
+#include "ui/platform/guard.h"
 #include "window_test.h"
 
 namespace kestavola::testing {

@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "journal_fixture.h"
-#include "ui/command_line.h"
+#include "ui/app/command_line.h"
 
 namespace kestavola::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "log_files_fixture.h"
-#include "ui/up_down.h"
+#include "ui/widgets/up_down.h"
 
 namespace kestavola::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "ui/main_window.h"
-#include "ui/settings.h"
+#include "ui/windows/main_window/main_window.h"
+#include "ui/services/settings.h"
 
 namespace kestavola::testing {
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "fake_platform.h"
-#include "ui/application.h"
-#include "ui/program.h"
+#include "ui/platform/application.h"
+#include "ui/app/program.h"
 #include "window_driver.h"
 
 QT_BEGIN_NAMESPACE

@@ -1,0 +1,122 @@
+#include "ui/app/program.h"
+
+#include <QMetaObject>
+#include <exception>
+
+#include "log/log_header.h"
+#include "ui/windows/adif_window.h"
+#include "ui/platform/ansi_codec.h"
+#include "ui/platform/guard.h"
+#include "ui/windows/header_window.h"
+#include "ui/services/journal.h"
+#include "ui/windows/main_window/log_files.h"
+#include "ui/widgets/log_model.h"
+#include "ui/windows/main_window/main_window.h"
+#include "ui/platform/platform.h"
+
+namespace kestavola {
+
+Program::Program(Platform& p) : platform(p) {
+  form1_ = std::make_unique<TForm1>(*this);
+  Form1 = form1_.get();
+  form2_ = std::make_unique<TForm2>(*this);
+  Form2 = form2_.get();
+  form3_ = std::make_unique<TForm3>(*this);
+  Form3 = form3_.get();
+  journal = std::make_unique<Journal>();
+  log.AddObserver(this);
+}
+
+// The windows refer to each other; none may outlive the others' destruction.
+Program::~Program() {
+  log.RemoveObserver(this);
+  journal.reset();
+  form3_.reset();
+  form2_.reset();
+  form1_.reset();
+}
+
+void Program::Start(const std::optional<QString>& logFile) {
+  Form1->show();
+  if (journal->TakeFolder() == Journal::Claim::AnotherCopy)
+    platform.MessageBox(Form1,
+                        QStringLiteral("Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego."),
+                        QStringLiteral("Uwaga"), MsgIcon::Warning, MsgButtons::Ok);
+  // The warning follows the box, and from now on every change of the journal.
+  Form1->ShowJournalWarning(!journal->Protecting());
+  journal->OnProtectingChange([this](bool protecting) { Form1->ShowJournalWarning(!protecting); });
+  OfferRestore();
+  // An event of its own, like a click, so that a failure reaches the
+  // operator in the usual error box.
+  if (logFile)
+    QMetaObject::invokeMethod(
+        Form1, Guarded([form1 = Form1, path = *logFile] { form1->OpenLogFile(path); }),
+        Qt::QueuedConnection);
+}
+
+void Program::OfferRestore() {
+  std::optional<Journal::Unsaved> unsaved = journal->FindUnsaved();
+  if (!unsaved) return;
+  const QString question =
+      QStringLiteral("Program nie został poprawnie zamknięty, a log nie był zapisany.\n"
+                     "Odtworzyć log z ostatniej pracy (liczba łączności: ") +
+      QString::number(unsaved->contacts) + QStringLiteral(")?");
+  if (platform.MessageBox(Form1, question, QStringLiteral("Uwaga"), MsgIcon::Question, MsgButtons::YesNo) ==
+      MsgResult::Yes) {
+    // Set first, so the journal the load writes stays dirty: the restored log
+    // is still to be saved where the operator wants it.
+    state.LogUnsaved = true;
+    try {
+      LoadCabrilloLog(*this, ReadCabrilloLog(std::move(unsaved->log)));
+      return;
+    } catch (const std::exception& error) {
+      state.LogUnsaved = false;
+      platform.MessageBox(Form1, FromAnsi(error.what()), kAppTitle, MsgIcon::Error, MsgButtons::Ok);
+    }
+  }
+  journal->SetAside();
+}
+
+std::string Program::JournalHeader() const { return CabrilloHeaderText(log.Header()); }
+
+void Program::RewriteJournal(bool clean) {
+  std::string spare;
+  journal->Rewrite(JournalHeader(), log.Contacts().JoinedOr(spare), clean);
+}
+
+void Program::ContactsWillChange(const ContactChange& change) {
+  if (change.kind == ContactChange::Kind::Replaced || change.kind == ContactChange::Kind::Removed)
+    lineBefore_.assign(log.Line(change.first));
+}
+
+void Program::ContactsChanged(const ContactChange& change) {
+  using Kind = ContactChange::Kind;
+  switch (change.kind) {
+    case Kind::Appended:
+      for (std::size_t i = change.first; i < change.first + change.count; ++i)
+        if (!journal->Append(log.Line(i))) return RewriteJournal(false);
+      return;
+    // A correction in place when the journal can (a line of the same length,
+    // the journal in step); else the log as it now is, unsaved.
+    case Kind::Replaced:
+      if (!journal->Replace(change.first, lineBefore_, log.Line(change.first))) RewriteJournal(false);
+      return;
+    case Kind::Removed:
+      if (!journal->Remove(change.first, lineBefore_)) RewriteJournal(false);
+      return;
+    // A load keeps the log's unsaved mark.
+    case Kind::Reset:
+      RewriteJournal(!state.LogUnsaved);
+      return;
+  }
+}
+
+void Program::JournalWhole() { RewriteJournal(!state.LogUnsaved); }
+
+void Program::JournalSaved(std::string_view file) { journal->MarkSaved(JournalHeader(), file); }
+
+void Program::JournalLeft() {
+  if (!journal->MarkClean()) RewriteJournal(true);
+}
+
+}  // namespace kestavola

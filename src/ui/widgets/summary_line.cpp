@@ -1,0 +1,21 @@
+#include "ui/widgets/summary_line.h"
+
+#include <QLabel>
+
+#include "log/qso_line.h"
+#include "ui/platform/ansi_codec.h"
+#include "ui/app/program.h"
+
+namespace kestavola {
+
+SummaryLine::SummaryLine(QLabel* label, ContestLog& log, const SharedState& state)
+    : QObject(label), label_(label), log_(log), state_(state), summary_(log) {
+  log_.AddObserver(this);
+  Show();
+}
+
+SummaryLine::~SummaryLine() { log_.RemoveObserver(this); }
+
+void SummaryLine::Show() { label_->setText(FromAnsi(summary_.Text(IsVhfCategory(state_.Category)))); }
+
+}  // namespace kestavola

@@ -1,0 +1,87 @@
+#include "ui/windows/adif_window.h"
+
+#include <QCloseEvent>
+
+#include "log/adif.h"
+#include "log/file_name.h"
+#include "ui/widgets/ansi_text.h"
+#include "ui/platform/application.h"
+#include "ui/services/file_io.h"
+#include "ui/windows/save_dialog.h"
+#include "ui/platform/guard.h"
+#include "ui/windows/main_window/main_window.h"
+#include "ui/platform/platform.h"
+#include "ui/app/program.h"
+#include "ui_adif_window.h"
+
+namespace kestavola {
+
+TForm3::TForm3(Program& program) : ui(std::make_unique<Ui::TForm3>()), program_(program) {
+  ui->setupUi(this);
+  for (QLineEdit* edit : {ui->Edit1, ui->Edit2}) GuardField(edit, program.platform);
+  connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+  connect(ui->Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+  FormCreate();
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::FormCreate() {}
+
+void TForm3::OpenForExport(const QString& comment, const QString& operatorCall) {
+  ui->Edit1->setText(comment);
+  ui->Edit2->setText(operatorCall);
+  ShowOverMainWindow();
+}
+
+void TForm3::ShowOverMainWindow() {
+  if (!placed_) {
+    // The frame is not known before the first show; centring the inner areas
+    // centres the frames too, as both windows have the same decoration.
+    QRect inner = geometry();
+    inner.moveCenter(program_.Form1->geometry().center());
+    setGeometry(inner);
+    placed_ = true;
+  }
+  ShowWindow(this);
+}
+
+void TForm3::Button1Click() {
+  const ContestLog& log = program_.log;
+  const std::optional<QString> name =
+      AskSaveName(program_.platform, this, FromAnsi(ProposeFileName(log.Header()[HeaderField::CallSign], ".adi")),
+                  QStringLiteral("Pliki ADIF|*.adi|Wszystkie pliki|*.*"));
+  if (!name) return;
+  const AdifExportSettings settings = AdifSettingsFor(log.Header(), ui->CheckBox1->isChecked(),
+                                                      ToAnsi(ui->Edit1->text()), ToAnsi(ui->Edit2->text()));
+  // Written a piece at a time: a long log's file is never held whole.
+  AdifFileWriter file(log.Contacts(), settings);
+  WriteFileAtomically(*name, [&file] { return file.Next(); });
+  program_.platform.MessageBox(this, QStringLiteral("Plik ADIF został zapisany!"), QStringLiteral("Informacja"),
+                               MsgIcon::Information, MsgButtons::Ok);
+}
+
+void TForm3::ShowMainWindow() {
+  TForm1& form1 = *program_.Form1;
+  ShowWindow(&form1);
+  form1.FocusCallField();
+}
+
+void TForm3::Button2Click() {
+  ShowMainWindow();
+  hide();
+}
+
+bool TForm3::FormCloseQuery() {
+  ShowMainWindow();
+  return true;
+}
+
+void TForm3::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Guarded([this, event] {
+    if (FormCloseQuery()) event->accept();
+  })();
+}
+
+}  // namespace kestavola
