@@ -2,12 +2,13 @@
 # Installs what building and testing Kestavola needs on Debian 12, when it is missing.
 set -euo pipefail
 
+# hamradio-files brings the call list the partial calls (and their tests) read.
 # desktop-file-utils, shared-mime-info and libglib2.0-bin check the installed
 # desktop entry and MIME type; dpkg-dev gives the Debian package its dependencies.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-5compat-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 time
           desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev
-          libhamlib-utils)
+          libhamlib-utils hamradio-files)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

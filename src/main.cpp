@@ -7,6 +7,7 @@
 #include "ui/app/command_line.h"
 #include "ui/app/program.h"
 #include "ui/platform/qt_platform.h"
+#include "ui/services/hint_settings.h"
 #include "ui/services/rig_settings.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
   // The windows read the radio's settings when they are made.
   if (command.rig) {
     if (const auto error = kestavola::ApplyRigOption(*command.rig))
+      return kestavola::PrintEarlyExit({*error + QLatin1Char('\n'), 2});
+  }
+  if (!command.history.isEmpty()) {
+    if (const auto error = kestavola::ApplyHistoryOption(command.history))
       return kestavola::PrintEarlyExit({*error + QLatin1Char('\n'), 2});
   }
   kestavola::Application app(qtArgc, argv);

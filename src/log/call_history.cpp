@@ -204,6 +204,16 @@ HistoryReading ReadHistory(std::string_view bytes) {
   return {};
 }
 
+std::vector<std::string> ReadCallList(std::string_view bytes) {
+  std::vector<std::string> calls;
+  calls.reserve(bytes.size() / 7);
+  ForEachLine(bytes, [&](std::string_view line, std::size_t) {
+    const std::string_view call = Trimmed(line);
+    if (!call.empty() && call.front() != '#' && IsCallWord(call)) calls.push_back(Cleaned(call));
+  });
+  return calls;
+}
+
 void CallHistory::Note(std::vector<Heard>& heard, const std::string& value, const std::string& date) {
   if (value.empty()) return;
   ++noted_;

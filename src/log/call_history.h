@@ -47,6 +47,10 @@ struct HistoryReading {
 // received exchange (on VHF the locator after the serial number).
 HistoryReading ReadHistory(std::string_view bytes);
 
+// The call list contest loggers share (MASTER.SCP): one call a line, "#"
+// comment lines; calls in capitals.
+std::vector<std::string> ReadCallList(std::string_view bytes);
+
 // Everything the chosen files knew, merged, by base call.
 class CallHistory {
  public:

@@ -19,6 +19,7 @@ struct EarlyExit {
 struct CommandLine {
   std::optional<QString> logFile;  // loaded at start as "Ładuj plik Cabrillo" loads it
   std::optional<QString> rig;      // HOST:PORT of rigctld, remembered and followed
+  QStringList history;             // the history files, remembered, with the hints ticked
   // Work without windows: the log check of one log, or its ADIF export.
   std::optional<QString> check;
   struct Adif {
@@ -48,7 +49,8 @@ struct CommandLineOption {
 std::span<const CommandLineOption> ProgramOptions();
 
 // arguments as main() has them, the program's name first. A value that
-// follows an option taking one is never the log file.
+// follows an option taking one is never the log file; --history takes every
+// argument after it up to the next option.
 CommandLine ParseCommandLine(const QStringList& arguments,
                              std::span<const CommandLineOption> options = ProgramOptions());
 

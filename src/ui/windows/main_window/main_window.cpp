@@ -58,6 +58,7 @@ TForm1::TForm1(Program& program)
   ConnectHandlers();
   FormCreate();
   ConnectRadio();
+  ConnectHints(program.log);
 }
 
 TForm1::~TForm1() = default;

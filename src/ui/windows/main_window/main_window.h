@@ -4,7 +4,8 @@
 // (date, time, their stepping and the UTC clock), log_files.cpp (Cabrillo
 // save and load, and opening the ADIF export), log_check_window.cpp (the
 // check before a save), radio.cpp (band and mode from the radio),
-// log_corrections.cpp (the list's keys, correcting and deleting a contact).
+// log_corrections.cpp (the list's keys, correcting and deleting a contact),
+// hints.cpp (the operator's hints under "Podpowiedzi").
 #pragma once
 
 #include <QWidget>
@@ -26,7 +27,9 @@ namespace kestavola {
 // where an installation keeps it (../share/kestavola/).
 QString HelpTextPath(const QString& programFolder);
 
+class ContestLog;
 class DupeMarker;
+class HintStrip;
 class SummaryLine;
 class LogModel;
 class Program;
@@ -112,6 +115,14 @@ class TForm1 : public QWidget {
   void RigAnswered(const RigReading& reading);
   void RigLost();
 
+  // The operator's hints: ticked, a strip of them under the window's own
+  // controls (the window grows to hold it); unticked, the window is as
+  // without them. Both the box and the history files are kept between runs.
+  void CheckBoxHintsClick();
+  bool HintsOn() const;
+  // "Pliki historii…": the files chosen in their window.
+  void ChooseHistoryFiles();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -155,6 +166,9 @@ class TForm1 : public QWidget {
   void FollowClock();
   // Shows the clock and waits for the next minute of the same clock.
   void ClockTick();
+  // The box as the last run left it; then the strip made or taken away.
+  void ConnectHints(ContestLog& log);
+  void UseHints(bool on);
 
   std::unique_ptr<Ui::TForm1> ui;
   Program& program_;
@@ -168,6 +182,8 @@ class TForm1 : public QWidget {
   // nullopt until the radio's first answer since it came or the lists were made.
   std::optional<std::string> radioBand_, radioMode_;
   QTimer* clockTimer_;
+  ContestLog* hintLog_ = nullptr;
+  HintStrip* hints_ = nullptr;
 };
 
 }  // namespace kestavola
