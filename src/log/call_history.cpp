@@ -271,7 +271,8 @@ std::string CallHistory::Describe(std::string_view baseCall, bool vhf) const {
     text += h.value;
     if (h.years.empty()) continue;
     text += " (";
-    for (std::size_t y = 0; y < h.years.size(); ++y) text += (y ? ", " : "") + h.years[y];
+    constexpr std::size_t kYears = 3;
+    for (std::size_t y = 0; y < h.years.size() && y < kYears; ++y) text += (y ? ", " : "") + h.years[y];
     text += ")";
   }
   return text;

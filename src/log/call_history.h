@@ -70,7 +70,8 @@ class CallHistory {
   // the latest contact, and without a dated one the last read.
   std::optional<std::string> Last(std::string_view baseCall, bool vhf) const;
   // Everything the station gave, "GD (2025), GD/3 (2024, 2023), GD", the
-  // latest first, at most four values; empty when nothing is known.
+  // latest first, at most four values with their three latest years; empty
+  // when nothing is known.
   std::string Describe(std::string_view baseCall, bool vhf) const;
 
   // Every call as the files wrote it (the same call may come more than once).

@@ -153,9 +153,10 @@ TEST(CallHistory, TheLastHeardFirstByDateThenByTheOrderRead) {
   EXPECT_EQ(history.Last("Q9NONE", false), std::nullopt);
   EXPECT_EQ(history.Stations(), 2u);
 
-  // Four values at most.
-  history.Add({At("Q2ABC", "GDB", "", "2022-05-01")});
-  EXPECT_EQ(history.Describe("Q2ABC", false), "GD/3 (2025, 2024), GD (2025), GDA (2023), GDB (2022)");
+  // Four values at most, three years of each.
+  history.Add({At("Q2ABC", "GDB", "", "2022-05-01"), At("Q2ABC", "GD/3", "", "2021-05-01"),
+               At("Q2ABC", "GD/3", "", "2026-05-01")});
+  EXPECT_EQ(history.Describe("Q2ABC", false), "GD/3 (2026, 2025, 2024), GD (2025), GDA (2023), GDB (2022)");
 }
 
 }  // namespace

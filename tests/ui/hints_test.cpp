@@ -34,7 +34,8 @@ class HintsTest : public LogFilesTest {
     OpenSettings()->setValue("hints/callList", Path("MASTER.SCP"));
     WriteBytes(Path("2024.cbr"), CrLf({"START-OF-LOG: 3.0", "CATEGORY: Grupa I",
                                        HfLine("2024-05-12", "Q2ABC/P", "GD/3"), "END-OF-LOG:"}));
-    WriteBytes(Path("history.txt"), "!!Order!!,Call,Exch1,Loc1\n# stations\nQ2ABC,GD,KO02MD\nQ2ABE/P,KP,\n");
+    WriteBytes(Path("history.txt"), "!!Order!!,Call,Exch1,Loc1\n# stations\nQ2ABC,GD,KO02MD\nQ2ABE/P,KP,\n"
+                                         "Q2ABCDEFGHIJKLM,KP,\n");
   }
 
   QCheckBox* HintsBox() { return Find<QCheckBox>(program->Form1, "CheckBoxHints"); }
@@ -80,8 +81,8 @@ TEST_F(HintsTest, UntickedAtFirstStartTheWindowIsAsBeforeAndTickedNothingMoves) 
   }
 
   TickHints();
-  EXPECT_EQ(Strip()->geometry(), QRect(0, 437, 645, 78));
-  EXPECT_EQ(program->Form1->size(), QSize(645, 515));
+  EXPECT_EQ(Strip()->geometry(), QRect(0, 437, 645, 100));
+  EXPECT_EQ(program->Form1->size(), QSize(645, 537));
   for (QWidget* child : children()) {
     if (child == Strip()) continue;
     EXPECT_EQ(child->geometry(), before[child->objectName()]) << child->objectName().toStdString();
@@ -107,7 +108,7 @@ TEST_F(HintsTest, UntickedAtFirstStartTheWindowIsAsBeforeAndTickedNothingMoves) 
   Restart();
   EXPECT_TRUE(HintsBox()->isChecked());
   EXPECT_TRUE(Strip());
-  EXPECT_EQ(program->Form1->size(), QSize(645, 515));
+  EXPECT_EQ(program->Form1->size(), QSize(645, 537));
 }
 
 // On HF, leaving the call with the exchange empty puts there the region code
@@ -184,6 +185,7 @@ TEST_F(HintsTest, ThePartialLineFollowsTheCallAsItIsTyped) {
     std::function<void()> act;
     const char* line;
   };
+  // A call too long for the log's columns is never offered.
   const std::vector<Step> steps = {
       {"one character", [&] { Type(Call(), "q"); }, ""},
       {"two", [&] { Type(Call(), "2"); }, "Podobne: Q2ABC, Q2ABD*, Q2ABE/P, DL/Q2ABF"},

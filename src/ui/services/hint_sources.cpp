@@ -45,7 +45,12 @@ std::shared_ptr<const FileHints> ReadFileHints(const QStringList& historyFiles, 
       hints->problems << QStringLiteral("%1: %2").arg(file, Cause(error));
     }
   }
-  std::vector<std::string_view> calls(hints->history.Calls().begin(), hints->history.Calls().end());
+  // A call longer than the log's call columns could not be logged whole; it is no hint.
+  constexpr std::size_t kCallColumns = 14;
+  std::vector<std::string_view> calls;
+  calls.reserve(hints->history.Calls().size());
+  for (const std::string& call : hints->history.Calls())
+    if (call.size() <= kCallColumns) calls.push_back(call);
   std::vector<std::string> listed;
   if (QFileInfo::exists(callListPath)) {
     try {
@@ -54,7 +59,8 @@ std::shared_ptr<const FileHints> ReadFileHints(const QStringList& historyFiles, 
       // The call list is a help, not the operator's file: without it the rest goes on.
     }
   }
-  calls.insert(calls.end(), listed.begin(), listed.end());
+  for (const std::string& call : listed)
+    if (call.size() <= kCallColumns) calls.push_back(call);
   hints->calls = CallIndex(std::move(calls));
   return hints;
 }
