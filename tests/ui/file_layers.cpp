@@ -13,7 +13,7 @@ namespace kestavola::testing {
 
 namespace {
 
-const char* const kStepNames[] = {"open", "truncate", "write", "sync", "close", "rename", "sync-folder"};
+const char* const kStepNames[] = {"open", "truncate", "write", "sync", "close", "rename", "sync-folder", "remove"};
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -33,7 +33,7 @@ bool FailingFiles::Fails(FileStep step, const std::string& path) {
 
 int FailingFiles::Open(const std::string& path, int flags, mode_t mode) {
   if (Fails(FileStep::Open, path)) return -1;
-  const int fd = FileSystem::Open(path, flags, mode);
+  const int fd = below_.Open(path, flags, mode);
   if (fd >= 0) paths_[fd] = path;
   return fd;
 }
@@ -41,28 +41,32 @@ int FailingFiles::Open(const std::string& path, int flags, mode_t mode) {
 ssize_t FailingFiles::WriteAt(int fd, const char* data, std::size_t size, off_t offset) {
   if (Fails(FileStep::Write, paths_[fd])) return -1;
   written[paths_[fd]].append(data, size);
-  return FileSystem::WriteAt(fd, data, size, offset);
+  return below_.WriteAt(fd, data, size, offset);
 }
 
 int FailingFiles::Truncate(int fd, off_t size) {
-  return Fails(FileStep::Truncate, paths_[fd]) ? -1 : FileSystem::Truncate(fd, size);
+  return Fails(FileStep::Truncate, paths_[fd]) ? -1 : below_.Truncate(fd, size);
 }
 
-int FailingFiles::Sync(int fd) { return Fails(FileStep::Sync, paths_[fd]) ? -1 : FileSystem::Sync(fd); }
+int FailingFiles::Sync(int fd) { return Fails(FileStep::Sync, paths_[fd]) ? -1 : below_.Sync(fd); }
 
 int FailingFiles::Close(int fd) {
   const std::string path = paths_[fd];
   paths_.erase(fd);
-  const int result = FileSystem::Close(fd);
+  const int result = below_.Close(fd);
   return Fails(FileStep::Close, path) ? -1 : result;
 }
 
 int FailingFiles::Rename(const std::string& from, const std::string& to, bool replace) {
-  return Fails(FileStep::Rename, to) ? -1 : FileSystem::Rename(from, to, replace);
+  return Fails(FileStep::Rename, to) ? -1 : below_.Rename(from, to, replace);
 }
 
 int FailingFiles::SyncFolder(const std::string& folder) {
-  return Fails(FileStep::SyncFolder, folder) ? -1 : FileSystem::SyncFolder(folder);
+  return Fails(FileStep::SyncFolder, folder) ? -1 : below_.SyncFolder(folder);
+}
+
+int FailingFiles::Remove(const std::string& path) {
+  return Fails(FileStep::Remove, path) ? -1 : below_.Remove(path);
 }
 
 PowerCutFiles::PowerCutFiles(std::vector<std::string> folders) : folders_(std::move(folders)) { TakeAllAsOnDisk(); }

@@ -13,12 +13,18 @@
 
 namespace kestavola::testing {
 
-enum class FileStep { Open, Truncate, Write, Sync, Close, Rename, SyncFolder };
+enum class FileStep { Open, Truncate, Write, Sync, Close, Rename, SyncFolder, Remove };
 
 // Fails every call of one step on a path that contains `where` (for a rename,
 // the new name) with the cause given; records each call as "<step> <path>".
+// Passes the rest to the layer below: the system, or another test layer.
 class FailingFiles : public FileSystem {
  public:
+  FailingFiles() : below_(system_) {}
+  explicit FailingFiles(FileSystem* below) : below_(*below) {}
+  FailingFiles(const FailingFiles&) = delete;
+  FailingFiles& operator=(const FailingFiles&) = delete;
+
   struct Failure {
     FileStep step;
     int error;
@@ -36,9 +42,12 @@ class FailingFiles : public FileSystem {
   int Close(int fd) override;
   int Rename(const std::string& from, const std::string& to, bool replace) override;
   int SyncFolder(const std::string& folder) override;
+  int Remove(const std::string& path) override;
 
  private:
   bool Fails(FileStep step, const std::string& path);
+  FileSystem system_;
+  FileSystem& below_;
   std::map<int, std::string> paths_;
 };
 
