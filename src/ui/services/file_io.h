@@ -11,8 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_system.h"
 
 namespace kestavola {
+
+// A path as the file layer takes it: UTF-8, which is also what Qt gives the
+// system for a file name on Linux.
+std::string SystemPath(const QString& path);
 
 
 // An existing entry that is not a folder.
@@ -21,13 +26,14 @@ bool FileExists(const QString& path);
 // Puts the pieces, one after the other, in place of the file (a link is
 // written through): they go to a temporary file of this program's own beside
 // it, are synced to the disk, renamed over the file, and the rename is synced
-// too. Returns 0, or the cause (errno) of the step that failed; then the old
+// too. Returns no error, or the cause of the step that failed; then the old
 // file is as it was, unless only the last sync failed, and no temporary file
 // stays. sync false skips both syncs (benchmarks of the journal without them).
-int ReplaceFile(const QString& path, std::initializer_list<std::string_view> pieces, bool sync = true);
+FileError ReplaceFile(const QString& path, std::initializer_list<std::string_view> pieces, bool sync = true);
 // The same with the pieces asked for one at a time until an empty one comes,
 // so that a long file is never held whole.
-int ReplaceFileFrom(const QString& path, const std::function<std::string_view()>& nextPiece, bool sync = true);
+FileError ReplaceFileFrom(const QString& path, const std::function<std::string_view()>& nextPiece,
+                          bool sync = true);
 
 // The same for the operator's files: a failure throws IoError naming the file
 // and the cause, for the error box.
