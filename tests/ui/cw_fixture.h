@@ -77,6 +77,11 @@ class CwTest : public LogFilesTest {
     return QTest::qWaitFor([&] { return Status() == text; }, ms);
   }
 
+  // The next start, after the operator left the program without saving.
+  void Restart() {
+    program->JournalLeft();
+    LogFilesTest::Restart();
+  }
   // The program as started with --cw HOST:PORT.
   void StartWithKeyerAt(const QString& address) {
     ASSERT_FALSE(ApplyCwOption(address));
@@ -103,7 +108,8 @@ class CwTest : public LogFilesTest {
   }
   void ToCw() {
     FocusTo(Main("Edit4"));
-    QTest::keyClick(Main("Edit4"), Qt::Key_M, Qt::AltModifier);
+    for (int i = 0; i < 3 && MainList("ComboBox2")->currentText() != "CW"; ++i)
+      QTest::keyClick(Main("Edit4"), Qt::Key_M, Qt::AltModifier);
     ASSERT_EQ(MainList("ComboBox2")->currentText(), "CW");
   }
   // A key pressed where the focus is.

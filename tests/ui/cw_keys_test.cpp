@@ -173,6 +173,14 @@ TEST_F(CwTest, EscapeStopsTheSendingFirstAndThenKeepsItsMeaning) {
   Press(Qt::Key_Escape);
   EXPECT_EQ(Sent(keyer, Qt::Key_Up, 1, Qt::ControlModifier), Datagrams{"\x1b" "226"});
   EXPECT_EQ(keyer.datagrams.size(), sent + 1) << "an Escape with nothing being sent sends nothing";
+
+  // Unticking the box stops what is being sent, and clears the status line.
+  ASSERT_EQ(Sent(keyer, Qt::Key_F4, 3), Message("Q1AAA", tag++, 26));
+  const std::size_t before = keyer.datagrams.size();
+  Click(CwBox());
+  ASSERT_TRUE(keyer.WaitFor(before + 1));
+  EXPECT_EQ(keyer.From(before), Datagrams{"\x1b" "4"});
+  EXPECT_EQ(Status(), "");
 }
 
 // None of the keyer's keys sends anything in SSB or FM, with the box
@@ -217,15 +225,18 @@ TEST_F(CwTest, NothingIsSentInSsbOrFmUntickedOrFromAnotherWindow) {
   EXPECT_EQ(Sent(keyer, Qt::Key_F5, 3), Message("Q2CWT", tag++)) << "the header window";
   Click(Find<QPushButton>(program->Form1, "ButtonCwMessages"));
   QWidget* messages = program->Form1->findChild<QDialog*>("FormCwMessages");
-  ASSERT_TRUE(messages && QTest::qWaitForWindowActive(messages));
+  ASSERT_TRUE(messages && messages->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == messages; }));
   ASSERT_EQ(QApplication::focusWidget()->window(), messages);
   pressAll();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   ASSERT_FALSE(messages->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() != messages; }));
   FocusTo(Main("Edit4"));
   EXPECT_EQ(Sent(keyer, Qt::Key_F5, 3), Message("Q2CWT", tag++)) << "the messages window";
 
   // Unticked: nothing, and Escape empties the contact as ever.
+  ASSERT_TRUE(WaitForStatus("CW 24 WPM"));
   Click(CwBox());
   ASSERT_FALSE(CwBox()->isChecked());
   EXPECT_EQ(Status(), "");

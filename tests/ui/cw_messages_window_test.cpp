@@ -18,8 +18,8 @@ class CwMessagesWindowTest : public CwTest {
   // Opened with its button in the main window, as the operator does.
   void OpenWindow() {
     Click(Find<QPushButton>(program->Form1, "ButtonCwMessages"));
-    ASSERT_TRUE(Window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    ASSERT_TRUE(Window() && Window()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Window(); }));
     ASSERT_EQ(QApplication::focusWidget(), Field(1));
   }
   QStringList Texts() {
@@ -53,7 +53,8 @@ TEST_F(CwMessagesWindowTest, EditedByKeysKeptByOkAndSentByTheKeys) {
         << control->objectName().toStdString();
   }
 
-  // F1 selected whole: typing replaces it. Tab to F2, selected whole as well.
+  // F1 taken whole with Ctrl+A and typed anew; Tab to F2 selects it whole.
+  Key(Qt::Key_A, Qt::ControlModifier);
   Type(QApplication::focusWidget(), "cq {moj} k");
   Key(Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), Field(2));
@@ -66,6 +67,7 @@ TEST_F(CwMessagesWindowTest, EditedByKeysKeptByOkAndSentByTheKeys) {
   Key(Qt::Key_Space);
   Key(Qt::Key_Return);  // the window's default button: OK
   EXPECT_FALSE(Window()->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() != Window(); }));
 
   const CwMessageSettings kept = CwMessagesSetting();
   EXPECT_EQ(kept.messages[0], "CQ {MOJ} K");
@@ -90,6 +92,7 @@ TEST_F(CwMessagesWindowTest, EditedByKeysKeptByOkAndSentByTheKeys) {
 TEST_F(CwMessagesWindowTest, EscapeAndCancelKeepNothingDefaultsOnlyWithOk) {
   StartProgram();
   OpenWindow();
+  Key(Qt::Key_A, Qt::ControlModifier);
   Type(QApplication::focusWidget(), "qrl?");
   Key(Qt::Key_Escape);
   EXPECT_FALSE(Window()->isVisible());
@@ -98,6 +101,7 @@ TEST_F(CwMessagesWindowTest, EscapeAndCancelKeepNothingDefaultsOnlyWithOk) {
   // Opened again it shows what is kept, not what was typed.
   OpenWindow();
   EXPECT_EQ(Texts(), Defaults());
+  Key(Qt::Key_A, Qt::ControlModifier);
   Type(QApplication::focusWidget(), "qrl?");
   Key(Qt::Key_Return);
   ASSERT_EQ(CwMessagesSetting().messages[0], "QRL?");
@@ -121,6 +125,7 @@ TEST_F(CwMessagesWindowTest, EscapeAndCancelKeepNothingDefaultsOnlyWithOk) {
 // window stays open with what was typed.
 TEST_F(CwMessagesWindowTest, MessagesThatCannotBeKeptAreReported) {
   const QString file = OpenSettings()->fileName();
+  QFile::remove(file);
   ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file must go
   struct Cleanup {
     QString folder;
@@ -128,6 +133,7 @@ TEST_F(CwMessagesWindowTest, MessagesThatCannotBeKeptAreReported) {
   } cleanup{file};
   StartProgram();
   OpenWindow();
+  Key(Qt::Key_A, Qt::ControlModifier);
   Type(QApplication::focusWidget(), "qrl?");
   Key(Qt::Key_Return);
   EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox(QStringLiteral("Nie można zapisać ustawień w pliku ") + file)});

@@ -39,7 +39,6 @@ void CwMessagesWindow::Open() {
   raise();
   activateWindow();
   ui->EditF1->setFocus();
-  ui->EditF1->selectAll();
 }
 
 QList<QLineEdit*> CwMessagesWindow::Edits() const {

@@ -26,7 +26,7 @@ class CwMessagesWindow : public QDialog {
   CwMessagesWindow(Platform& platform, QWidget* parent);
   ~CwMessagesWindow() override;
 
-  // The kept messages in the fields, the window shown with the focus in F1.
+  // The kept messages in the fields, the window shown with the cursor in F1.
   void Open();
 
   void ButtonOkClick();
