@@ -50,7 +50,8 @@ class RealDaemon {
     daemon_.start(Program(), {"-n", "-d", "null", "-x", "n", "-p", QString::number(port)});
     if (!daemon_.waitForStarted(kCwWaitMs)) ADD_FAILURE() << "cwdaemon does not start";
   }
-  ~RealDaemon() {
+  ~RealDaemon() { Stop(); }
+  void Stop() {
     daemon_.kill();
     daemon_.waitForFinished(kCwWaitMs);
   }
@@ -102,6 +103,11 @@ TEST_F(CwTest, RealDaemonKeysTheMessageAndTheStatusLineClears) {
   EXPECT_EQ(Status(), "CW 40 WPM, nadaję: Q2CWT");
   ASSERT_TRUE(WaitForStatus("CW 40 WPM"));
   EXPECT_EQ(Main("Edit4")->text(), "Q2CWT");
+
+  // The daemon gone: the next message is refused at once.
+  daemon.Stop();
+  Press(Qt::Key_F4);
+  EXPECT_TRUE(WaitForStatus("CW 40 WPM – Brak odpowiedzi klucza CW", 3000));
 }
 
 // Nothing listening at the port, and a receiver that never answers: the
@@ -121,7 +127,10 @@ TEST_F(CwTest, AnAbsentOrSilentDaemonIsShownWithinThreeSeconds) {
     QElapsedTimer clock;
     clock.start();
     Press(Qt::Key_F1);
-    EXPECT_EQ(Status(), "CW 24 WPM, nadaję: CQ TEST Q1AAA Q1AAA");
+    // A closed port is refused at once: nothing is shown as being sent.
+    if (listening) {
+      EXPECT_EQ(Status(), "CW 24 WPM, nadaję: CQ TEST Q1AAA Q1AAA");
+    }
     Contact("", "aa");
     EXPECT_EQ(Log().Count(), 1u);
     EXPECT_TRUE(WaitForStatus(kNoAnswer, 3000));
@@ -132,7 +141,9 @@ TEST_F(CwTest, AnAbsentOrSilentDaemonIsShownWithinThreeSeconds) {
 
     // Still nothing: the next key asks again, and is told the same.
     Press(Qt::Key_F4);
-    EXPECT_EQ(Status(), "CW 24 WPM, nadaję: Q1AAA");
+    if (listening) {
+      EXPECT_EQ(Status(), "CW 24 WPM, nadaję: Q1AAA");
+    }
     EXPECT_TRUE(WaitForStatus(kNoAnswer, 3000));
     EXPECT_TRUE(Boxes().empty());
   }

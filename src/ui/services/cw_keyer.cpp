@@ -12,8 +12,6 @@ CwKeyer::CwKeyer(QObject* parent) : QObject(parent), socket_(this) {
   connect(&due_, &QTimer::timeout, this, &CwKeyer::Fail);
   connect(&socket_, &QUdpSocket::connected, this, &CwKeyer::Flush);
   connect(&socket_, &QUdpSocket::readyRead, this, &CwKeyer::Read);
-  // A daemon that is not there is known at once where the host says so (a
-  // closed port on a reachable host); elsewhere by the missing answer.
   connect(&socket_, &QUdpSocket::errorOccurred, this, [this] {
     if (conversation_.Busy()) Fail();
   });
@@ -74,13 +72,25 @@ void CwKeyer::Write(const std::vector<std::string>& datagrams) {
   Flush();
 }
 
+// A daemon that is not there is known at once where the host says so (a
+// closed port on a reachable host): the host's refusal makes the next write
+// fail, or wakes the socket with nothing to read. Elsewhere the missing
+// answer tells.
 void CwKeyer::Flush() {
   if (socket_.state() != QAbstractSocket::ConnectedState) return;
-  for (const QByteArray& datagram : unsent_) socket_.write(datagram);
+  const std::vector<QByteArray> datagrams = std::move(unsent_);
   unsent_.clear();
+  for (const QByteArray& datagram : datagrams)
+    if (socket_.write(datagram) < 0) return Fail();
 }
 
 void CwKeyer::Read() {
+  if (!socket_.hasPendingDatagrams()) {
+    char none;
+    socket_.read(&none, 1);  // takes the refusal, so that the socket wakes for the next answer
+    if (conversation_.Busy()) Fail();
+    return;
+  }
   while (socket_.hasPendingDatagrams()) {
     const QNetworkDatagram datagram = socket_.receiveDatagram();
     if (!datagram.isValid()) break;
