@@ -147,6 +147,7 @@ void TForm1::ButtonCwMessagesClick() {
 // The speed, then what is being sent or that the daemon does not answer. The
 // place is the journal warning's too, which goes first when it is shown.
 void TForm1::ShowCwStatus() {
+  if (!cw_) return;  // before the keyer is made
   QString text;
   bool alarm = false;
   if (!ui->CheckBoxCw->isChecked()) {
