@@ -6,6 +6,7 @@
 #include "ui/app/batch.h"
 #include "ui/app/command_line.h"
 #include "ui/app/program.h"
+#include "ui/app/startup_probe.h"
 #include "ui/platform/qt_platform.h"
 #include "ui/services/cw_settings.h"
 #include "ui/services/rig_settings.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   kestavola::QtPlatform platform;
   app.SetPlatform(&platform);
   kestavola::Program program(platform);
+  kestavola::QuitAtFirstPaintIfAsked(program);
   program.Start(command.logFile);
   return app.exec();
 }

@@ -95,6 +95,9 @@ TEST_P(FailedStepTest, TheAdifExportReportsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, FailedStepTest,
     ::testing::Values(StepCase{"Create", FileStep::Open, EACCES, "Brak uprawnień do zapisu", true},
+                      StepCase{"CreateThroughALoop", FileStep::Open, ELOOP,
+                               "Dowiązania symboliczne w ścieżce tworzą pętlę", true},
+                      StepCase{"CreateOnABusyFile", FileStep::Open, ETXTBSY, "Plik jest w użyciu", true},
                       StepCase{"Truncate", FileStep::Truncate, EPERM, "Brak uprawnień do zapisu", true},
                       StepCase{"Write", FileStep::Write, ENOSPC, "Brak miejsca na dysku", true},
                       StepCase{"Sync", FileStep::Sync, EIO, "Błąd wejścia/wyjścia", true},

@@ -24,8 +24,8 @@ struct Cause {
   const char* reading;  // nullptr: as when writing
 };
 
-// What the operator can act on, in their words; any other cause is given in
-// the system's own text.
+// What the operator can act on, in their words, whatever language the system
+// speaks; any other cause is given in the system's own text.
 constexpr Cause kCauses[] = {
     {ENOSPC, "Brak miejsca na dysku", nullptr},
     {EDQUOT, "Przekroczony limit miejsca na dysku", nullptr},
@@ -37,20 +37,31 @@ constexpr Cause kCauses[] = {
     {EISDIR, "Pod tą nazwą jest folder", nullptr},
     {ENOTDIR, "Część ścieżki nie jest folderem", nullptr},
     {EFBIG, "Plik jest za duży", nullptr},
+    {EOVERFLOW, "Plik jest za duży", nullptr},
     {ENAMETOOLONG, "Nazwa pliku jest za długa", nullptr},
+    {ELOOP, "Dowiązania symboliczne w ścieżce tworzą pętlę", nullptr},
     {EWOULDBLOCK, "Ten plik zapisuje właśnie inna kopia programu", nullptr},
+    {EMFILE, "Za dużo otwartych plików", nullptr},
+    {ENFILE, "Za dużo otwartych plików w systemie", nullptr},
+    {ENOMEM, "Brak pamięci", nullptr},
+    {ETXTBSY, "Plik jest w użyciu", nullptr},
+    {EBUSY, "Plik lub urządzenie jest zajęte", nullptr},
+    {EINVAL, "System plików nie przyjmuje tej nazwy lub tego działania", nullptr},
+    {EOPNOTSUPP, "System plików nie obsługuje tego działania", nullptr},
+    {ENXIO, "Urządzenie nie jest dostępne", nullptr},
+    {ENODEV, "Urządzenie nie jest dostępne", nullptr},
+    {ESTALE, "Plik na dysku sieciowym przestał być dostępny", nullptr},
+    {ETIMEDOUT, "Dysk sieciowy nie odpowiada", nullptr},
+    {kNotRegularFile, "Pod tą nazwą jest urządzenie, potok lub gniazdo, a nie plik", nullptr},
+    {kNoNewFiles, "W tym folderze nie można tworzyć plików", nullptr},
 };
-
-QString CauseText(int error, bool writing) {
-  for (const Cause& cause : kCauses)
-    if (cause.error == error) return QString::fromUtf8(!writing && cause.reading ? cause.reading : cause.writing);
-  return QString::fromLocal8Bit(std::strerror(error));
-}
 
 [[noreturn]] void Fail(bool writing, const QString& path, int error) {
   const QString what = writing ? QStringLiteral("Nie udało się zapisać pliku:\n")
                                : QStringLiteral("Nie udało się odczytać pliku:\n");
-  throw IoError(ToAnsi(what + path + QLatin1Char('\n') + CauseText(error, writing)));
+  const std::string text = ToAnsi(what + path + QLatin1Char('\n') + FileErrorText(error, writing));
+  if (error == kNotRegularFile) throw NotRegularFileError(text);
+  throw IoError(text);
 }
 
 std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -66,7 +77,8 @@ std::string FolderOf(const std::string& path) {
 // name and is taken over. Sets errno and returns -1 on failure.
 int OpenTemporary(FileSystem& files, const std::string& temp) {
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const int fd = files.Open(temp, O_WRONLY | O_CREAT, 0666);
+    // Not blocking: a pipe left under the name would wait for a reader.
+    const int fd = files.Open(temp, O_WRONLY | O_CREAT | O_NONBLOCK, 0666);
     if (fd < 0) return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
@@ -77,8 +89,13 @@ int OpenTemporary(FileSystem& files, const std::string& temp) {
     // The other copy may have renamed it into place between our open and our
     // lock: then this is its finished file, and another try begins.
     struct stat held {}, named {};
-    if (::fstat(fd, &held) == 0 && ::stat(temp.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino)
+    const bool looked = ::fstat(fd, &held) == 0;
+    if (looked && !S_ISREG(held.st_mode)) {
+      files.Close(fd);
+      errno = kNotRegularFile;
+      return -1;
+    }
+    if (looked && ::stat(temp.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
       return fd;
     files.Close(fd);
   }
@@ -86,11 +103,26 @@ int OpenTemporary(FileSystem& files, const std::string& temp) {
   return -1;
 }
 
+// A name the folder will not take though the folder is there: the proc file
+// system answers "no such entry" for any new file.
+int CreateCause(int error, const std::string& target) {
+  struct stat folder {};
+  if (error == ENOENT && ::stat(FolderOf(target).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode))
+    return kNoNewFiles;
+  return error;
+}
+
 }  // namespace
 
+QString FileErrorText(int error, bool writing) {
+  for (const Cause& cause : kCauses)
+    if (cause.error == error) return QString::fromUtf8(!writing && cause.reading ? cause.reading : cause.writing);
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
 bool FileExists(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() && !info.isDir();
+  struct stat info {};
+  return ::stat(Native(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 int ReplaceFile(const QString& path, std::initializer_list<std::string_view> pieces, bool sync) {
@@ -106,14 +138,18 @@ int ReplaceFile(const QString& path, std::initializer_list<std::string_view> pie
 }
 
 int ReplaceFileFrom(const QString& path, const std::function<std::string_view()>& nextPiece, bool sync) {
+  // Only a regular file is ever replaced: a rename over a device node or a
+  // pipe would take its name from it.
+  struct stat named {};
+  if (::stat(Native(path).c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+    return S_ISDIR(named.st_mode) ? EISDIR : kNotRegularFile;
   const QFileInfo info(path);
-  if (info.isDir()) return EISDIR;
   const std::string target = Native(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path);
   const std::string temp = target + std::string(kTemporarySuffix);
   FileSystem& files = Files();
 
   const int fd = OpenTemporary(files, temp);
-  if (fd < 0) return errno;
+  if (fd < 0) return CreateCause(errno, target);
   // A file the operator made private stays private.
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
@@ -149,17 +185,33 @@ void WriteFileAtomically(const QString& path, const std::function<std::string_vi
   if (const int error = ReplaceFileFrom(path, nextPiece)) Fail(true, path, error);
 }
 
+namespace {
+
+// A folder's cause, or a device's, a pipe's or a socket's; 0 for a regular file.
+int NotReadable(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return 0;
+  return S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFile;
+}
+
+}  // namespace
+
 std::string ReadWholeFile(const QString& path) {
   const std::string native = Native(path);
-  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  // A device is not even opened (an open may act on it); what took the name
+  // meanwhile is opened without waiting (a pipe waits for a writer) and
+  // looked at before a byte is read.
+  struct stat info {};
+  if (::stat(native.c_str(), &info) == 0 && NotReadable(info)) Fail(false, path, NotReadable(info));
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) Fail(false, path, errno);
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  struct stat info {};
   if (::fstat(fd, &info) != 0) Fail(false, path, errno);
-  if (S_ISDIR(info.st_mode)) Fail(false, path, EISDIR);
+  if (NotReadable(info)) Fail(false, path, NotReadable(info));
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) Fail(false, path, errno);
   // The size known before reading: no buffer grows, nothing is copied. Bytes a
   // writer adds meanwhile are not taken; a file that shrank ends where it ends.
   std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
