@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-5compat-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 time
           desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev
-          libhamlib-utils)
+          libhamlib-utils cwdaemon)
 # The Windows build of the core and the file layer (the `windows` preset):
 # the cross compiler, GoogleTest's sources to build for it, and Wine to run
 # its tests; console programs only, so without Wine's recommended extras.
