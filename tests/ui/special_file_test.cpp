@@ -113,7 +113,7 @@ class PipeWatch {
 };
 
 class SpecialFileTest : public LogFilesTest {
- protected:
+ public:
   // A Grupa I log with one contact, typed as the operator types it.
   void StartLog() {
     StartProgram();
