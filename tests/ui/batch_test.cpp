@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
 
 #include "log_files_fixture.h"
 #include "ui/windows/adif_window.h"
@@ -113,14 +114,18 @@ TEST_P(BatchRefusalTest, EndsWithTwoAndTheReason) {
   const QStringList entries = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
   QStringList arguments;
   QString reason = c.reason;
+  QStringList files;  // each name once, the longest first, so "log.cbr" is not found in "./log.cbr"
   for (const QString& argument : c.arguments) {
     if (!argument.contains('.') || argument.startsWith("-") || argument.startsWith("/")) {
       arguments << argument;
       continue;
     }
     arguments << Path(argument);
-    reason.replace(argument, Path(argument));
+    if (!files.contains(argument)) files << argument;
   }
+  std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  for (qsizetype i = 0; i < files.size(); ++i) reason.replace(files[i], QStringLiteral("\x01%1\x01").arg(i));
+  for (qsizetype i = 0; i < files.size(); ++i) reason.replace(QStringLiteral("\x01%1\x01").arg(i), Path(files[i]));
   const Ended run = Kestavola(arguments);
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");

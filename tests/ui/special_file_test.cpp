@@ -113,7 +113,7 @@ class PipeWatch {
 };
 
 class SpecialFileTest : public LogFilesTest {
- public:
+ public:  // the steps are named in the tests' tables
   // A Grupa I log with one contact, typed as the operator types it.
   void StartLog() {
     StartProgram();
