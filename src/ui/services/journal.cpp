@@ -1,31 +1,21 @@
 #include "ui/services/journal.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cerrno>
 #include <exception>
 #include <tuple>
 #include <vector>
 
 #include "log/journal_text.h"
 #include "ui/services/file_io.h"
-#include "ui/services/file_system.h"
 
 namespace kestavola {
 
 namespace {
-
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // journal-2026-12-17-0412.cbr, with the seconds (041233) and then a counter
 // (041233-2) when the name is taken.
@@ -37,7 +27,7 @@ const QRegularExpression kSetAsideName(
 Journal::Journal(QString folder) : folder_(std::move(folder)) {}
 
 Journal::~Journal() {
-  if (lockFd_ >= 0) ::close(lockFd_);
+  if (lock_ != kNoFile) Files().Close(lock_);
 }
 
 void Journal::SetProtecting(bool protecting) {
@@ -51,12 +41,18 @@ Journal::Claim Journal::TakeFolder() {
   if (folder_.isEmpty()) folder_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   claim_ = Claim::Failed;
   if (!folder_.isEmpty() && QDir().mkpath(folder_)) {
-    lockFd_ = ::open(Native(folder_ + QStringLiteral("/journal.lock")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // The system drops the lock however the process ends, a kill included.
-    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return claim_ = Claim::Owned;
-    if (lockFd_ >= 0 && errno == EWOULDBLOCK) claim_ = Claim::AnotherCopy;
-    if (lockFd_ >= 0) ::close(lockFd_);
-    lockFd_ = -1;
+    FileSystem& files = Files();
+    FileHandle lock = kNoFile;
+    if (!files.Open(SystemPath(folder_ + QStringLiteral("/journal.lock")), OpenMode::WriteCreate, lock)) {
+      // The system drops the lock however the process ends, a kill included.
+      const FileError error = files.Lock(lock);
+      if (!error) {
+        lock_ = lock;
+        return claim_ = Claim::Owned;
+      }
+      if (error.cause == FileCause::Locked) claim_ = Claim::AnotherCopy;
+      files.Close(lock);
+    }
   }
   SetProtecting(false);
   return claim_;
@@ -89,24 +85,25 @@ std::optional<Journal::Unsaved> Journal::FindUnsaved() {
 void Journal::SetAside() {
   if (state_ == State::Unread) state_ = State::Untouched;
   if (TakeFolder() != Claim::Owned) return;
-  const std::string from = Native(FilePath());
-  struct stat info {};
-  if (::stat(from.c_str(), &info) != 0) return;
-  const QDateTime written = QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec, Qt::UTC);
+  FileSystem& files = Files();
+  const std::string from = SystemPath(FilePath());
+  FileInfo info;
+  if (files.InfoOf(from, info)) return;
+  const QDateTime written = QDateTime::fromSecsSinceEpoch(info.modified, Qt::UTC);
   const QString minute = folder_ + QStringLiteral("/journal-") + written.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
   const QString second = minute + written.toString(QStringLiteral("ss"));
-  FileSystem& files = Files();
   for (int n = 0; n < 1000; ++n) {
     const QString to = n == 0   ? minute + QStringLiteral(".cbr")
                        : n == 1 ? second + QStringLiteral(".cbr")
                                 : second + QLatin1Char('-') + QString::number(n) + QStringLiteral(".cbr");
-    if (files.Rename(from, Native(to), false) == 0) {
-      files.SyncFolder(Native(folder_));
+    const FileError error = files.Rename(from, SystemPath(to), false);
+    if (!error) {
+      files.SyncFolder(SystemPath(folder_));
       state_ = State::Untouched;
       RemoveOldJournals(QFileInfo(to).fileName());
       return;
     }
-    if (errno != EEXIST) break;
+    if (error.cause != FileCause::Exists) break;
   }
   state_ = State::Blocked;
   SetProtecting(false);
@@ -129,18 +126,18 @@ void Journal::RemoveOldJournals(const QString& justSetAside) {
   // last wrote, and may be older than those set aside before it). Journals
   // set aside at one tick of the clock go by their names: date and minute,
   // seconds, counter.
-  using Key = std::tuple<std::int64_t, long, QString, int, int>;
+  using Key = std::tuple<std::int64_t, QString, int, int>;
   std::vector<std::pair<Key, QString>> others;
+  FileSystem& files = Files();
   for (const QString& name : QDir(folder_).entryList({QStringLiteral("journal-*.cbr")}, QDir::Files)) {
     const QRegularExpressionMatch match = kSetAsideName.match(name);
-    struct stat info {};
-    if (!match.hasMatch() || name == justSetAside ||
-        ::stat(Native(folder_ + QLatin1Char('/') + name).c_str(), &info) != 0)
+    FileInfo info;
+    if (!match.hasMatch() || name == justSetAside || files.InfoOf(SystemPath(folder_ + QLatin1Char('/') + name), info))
       continue;
     const QString seconds = match.captured(2);
     const QString counter = match.captured(3);
-    others.push_back({{info.st_ctim.tv_sec, info.st_ctim.tv_nsec, match.captured(1),
-                       seconds.isEmpty() ? -1 : seconds.toInt(), counter.isEmpty() ? 0 : counter.toInt()},
+    others.push_back({{info.changed, match.captured(1), seconds.isEmpty() ? -1 : seconds.toInt(),
+                       counter.isEmpty() ? 0 : counter.toInt()},
                       name});
   }
   // The one just set aside is one of those kept.
@@ -148,35 +145,36 @@ void Journal::RemoveOldJournals(const QString& justSetAside) {
   if (others.size() <= keep) return;
   std::sort(others.begin(), others.end());
   for (std::size_t i = 0; i + keep < others.size(); ++i)
-    Files().Remove(Native(folder_ + QLatin1Char('/') + others[i].second));
+    files.Remove(SystemPath(folder_ + QLatin1Char('/') + others[i].second));
 }
 
 void Journal::Discard() {
   FileSystem& files = Files();
-  const std::string path = Native(FilePath());
-  if (files.Remove(path) == 0 || errno == ENOENT) {
+  const std::string path = SystemPath(FilePath());
+  const FileError removed = files.Remove(path);
+  if (!removed || removed.cause == FileCause::NotFound) {
     // Synced, or a power cut could bring the name back.
-    if (!sync_ || files.SyncFolder(Native(folder_)) == 0) state_ = State::Untouched;
+    if (!sync_ || !files.SyncFolder(SystemPath(folder_))) state_ = State::Untouched;
     return;
   }
-  const int fd = files.Open(path, O_WRONLY, 0);
-  if (fd < 0) return;
-  const bool emptied = files.Truncate(fd, 0) == 0 && (!sync_ || files.Sync(fd) == 0);
-  if (files.Close(fd) == 0 && emptied) state_ = State::Untouched;
+  FileHandle file = kNoFile;
+  if (files.Open(path, OpenMode::Write, file)) return;
+  const bool emptied = !files.Truncate(file, 0) && (!sync_ || !files.Sync(file));
+  if (!files.Close(file) && emptied) state_ = State::Untouched;
 }
 
 void Journal::Rewrite(std::string_view header, std::string_view contacts, bool clean) {
   if (!Ready()) return;
   state_ = State::OutOfStep;
   // Written beside and renamed over, so a cut never leaves half a journal.
-  if (ReplaceFile(FilePath(), {header, contacts, clean ? kJournalEnd : std::string_view()}, sync_) != 0) {
+  if (ReplaceFile(FilePath(), {header, contacts, clean ? kJournalEnd : std::string_view()}, sync_)) {
     SetProtecting(false);
     // What it holds is older than the log in the file: never to be offered.
     if (clean) Discard();
     return;
   }
   header_.assign(header);
-  size_ = static_cast<off_t>(header.size() + contacts.size() + (clean ? kJournalEnd.size() : 0));
+  size_ = header.size() + contacts.size() + (clean ? kJournalEnd.size() : 0);
   marked_ = false;
   FindContactStarts(header.size(), contacts);
   state_ = clean ? State::Clean : State::Unsaved;
@@ -196,9 +194,9 @@ void Journal::FindContactStarts(std::size_t headerSize, std::string_view contact
   }
 }
 
-void Journal::AddContactStart(off_t start) {
+void Journal::AddContactStart(std::uint64_t start) {
   if (!startsKnown_) return;
-  if (start > static_cast<off_t>(UINT32_MAX)) {
+  if (start > UINT32_MAX) {
     startsKnown_ = false;
     starts_ = {};
     return;
@@ -211,7 +209,7 @@ bool Journal::Append(std::string_view qsoLine) {
   std::string bytes;
   bytes.reserve(qsoLine.size() + 2);
   bytes.append(qsoLine).append("\r\n");
-  const off_t start = size_ - (state_ == State::Clean ? static_cast<off_t>(kJournalEnd.size()) : 0);
+  const std::uint64_t start = size_ - (state_ == State::Clean ? kJournalEnd.size() : 0);
   if (!InStep() || !AppendBytes(bytes, sync_)) return false;
   AddContactStart(start);
   SetProtecting(true);
@@ -227,7 +225,7 @@ bool Journal::Replace(std::size_t index, std::string_view before, std::string_vi
   while (end > first && before[end - 1] == after[end - 1]) --end;
   // Nothing but the differing bytes, so a write cut short by a power failure
   // can mix old and new only there.
-  if (!WriteBytes(after.substr(first, end - first), static_cast<off_t>(starts_[index] + first), sync_)) return false;
+  if (!WriteBytes(after.substr(first, end - first), starts_[index] + std::uint64_t{first}, sync_)) return false;
   SetProtecting(true);
   return true;
 }
@@ -242,7 +240,7 @@ constexpr std::string_view kRemovedTag = "X-QSO:";
 bool Journal::Remove(std::size_t index, std::string_view line) {
   if (!Ready()) return true;
   if (!InStep() || !startsKnown_ || index >= starts_.size() || line.size() < kRemovedTag.size()) return false;
-  if (!WriteBytes(kRemovedTag, static_cast<off_t>(starts_[index]), sync_)) return false;
+  if (!WriteBytes(kRemovedTag, starts_[index], sync_)) return false;
   starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(index));
   marked_ = true;
   SetProtecting(true);
@@ -274,26 +272,26 @@ bool Journal::MarkClean() {
 
 bool Journal::AppendBytes(std::string_view bytes, bool sync) { return WriteBytes(bytes, std::nullopt, sync); }
 
-bool Journal::WriteBytes(std::string_view bytes, std::optional<off_t> offset, bool sync) {
+bool Journal::WriteBytes(std::string_view bytes, std::optional<std::uint64_t> offset, bool sync) {
   const bool clean = state_ == State::Clean;
   state_ = State::OutOfStep;
   FileSystem& files = Files();
-  const int fd = files.Open(Native(FilePath()), O_WRONLY, 0);
-  if (fd < 0) return false;
-  off_t end = size_;
-  struct stat info {};
+  FileHandle file = kNoFile;
+  if (files.Open(SystemPath(FilePath()), OpenMode::Write, file)) return false;
+  std::uint64_t end = size_;
+  FileInfo info;
   // A journal changed behind this run's back is written anew.
-  bool ok = ::fstat(fd, &info) == 0 && info.st_size == size_;
+  bool ok = !files.Info(file, info) && info.size == size_;
   // Whatever is written, the log is unsaved: a clean journal loses its end-of-log line.
   if (ok && clean) {
-    end -= static_cast<off_t>(kJournalEnd.size());
-    ok = files.Truncate(fd, end) == 0;
+    end -= kJournalEnd.size();
+    ok = !files.Truncate(file, end);
   }
-  const off_t at = offset.value_or(end);
-  ok = ok && files.WriteAt(fd, bytes.data(), bytes.size(), at) >= 0 && (!sync || files.Sync(fd) == 0);
-  ok = files.Close(fd) == 0 && ok;
+  const std::uint64_t at = offset.value_or(end);
+  ok = ok && !files.WriteAt(file, bytes, at) && (!sync || !files.Sync(file));
+  ok = !files.Close(file) && ok;
   if (!ok) return false;
-  size_ = std::max(end, at + static_cast<off_t>(bytes.size()));
+  size_ = std::max(end, at + bytes.size());
   state_ = State::Unsaved;
   return true;
 }
