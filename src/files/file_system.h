@@ -73,6 +73,10 @@ struct FileInfo {
   std::uint64_t size = 0;
   // Last written, in seconds since 1970-01-01 00:00 UTC.
   std::int64_t modified = 0;
+  // When its name or status last changed, a rename included, in nanoseconds
+  // since 1970-01-01 00:00 UTC: the order in which files got their names.
+  // 0 where the system does not tell.
+  std::int64_t changed = 0;
   // Which file it is, whatever its name: two infos of the same file match.
   std::uint64_t device = 0;
   std::uint64_t id = 0;

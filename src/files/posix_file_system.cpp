@@ -24,6 +24,8 @@ FileInfo InfoFrom(const struct stat& status) {
   info.kind = S_ISREG(status.st_mode) ? FileKind::Regular : S_ISDIR(status.st_mode) ? FileKind::Folder : FileKind::Other;
   info.size = static_cast<std::uint64_t>(status.st_size);
   info.modified = static_cast<std::int64_t>(status.st_mtime);
+  info.changed = static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 +
+                 static_cast<std::int64_t>(status.st_ctim.tv_nsec);
   info.device = static_cast<std::uint64_t>(status.st_dev);
   info.id = static_cast<std::uint64_t>(status.st_ino);
   info.permissions = static_cast<std::uint32_t>(status.st_mode & 07777);

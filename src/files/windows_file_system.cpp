@@ -37,6 +37,12 @@ std::int64_t UnixSeconds(const FILETIME& time) {
   return static_cast<std::int64_t>(Join(time.dwHighDateTime, time.dwLowDateTime) / 10000000ULL) - k1601To1970;
 }
 
+// The same in nanoseconds; 0 stays 0 (not told).
+std::int64_t UnixNanoseconds(const LARGE_INTEGER& time) {
+  constexpr std::int64_t k1601To1970 = 116444736000000000LL;  // in 100 ns steps
+  return time.QuadPart == 0 ? 0 : (static_cast<std::int64_t>(time.QuadPart) - k1601To1970) * 100;
+}
+
 // ERROR_DISK_QUOTA_EXCEEDED, which not every set of headers has.
 constexpr DWORD kDiskQuotaExceeded = 1295;
 
@@ -134,6 +140,10 @@ FileError FileSystem::Info(FileHandle file, FileInfo& info) {
   info.modified = UnixSeconds(about.ftLastWriteTime);
   info.device = about.dwVolumeSerialNumber;
   info.id = Join(about.nFileIndexHigh, about.nFileIndexLow);
+  // NTFS keeps a change time, which a rename sets too; elsewhere it stays 0.
+  FILE_BASIC_INFO basic{};
+  if (::GetFileInformationByHandleEx(Handle(file), FileBasicInfo, &basic, sizeof basic))
+    info.changed = UnixNanoseconds(basic.ChangeTime);
   return {};
 }
 

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -131,6 +133,35 @@ TEST_F(FileSystemTest, TellsWhatAFileIsAndWhenItWasWritten) {
   EXPECT_FALSE(SameFile(byName, other));
   // Seconds since 1970 in UTC, whatever the system counts from.
   EXPECT_NEAR(static_cast<double>(byName.modified), static_cast<double>(now), 120.0);
+}
+
+// What the journals kept aside are ordered by: the time a rename gave each,
+// whatever time it was last written.
+TEST_F(FileSystemTest, ARenameDatesTheFileLaterThanThoseNamedBeforeItWhateverItsWriteTime) {
+  const std::string before = In("journal-2025-01-01-1200.cbr"), journal = In("journal.cbr"),
+                    renamed = In("journal-2024-06-01-1000.cbr"), probe = In("probe");
+  WriteOtherwise(before, "set aside first");
+  WriteOtherwise(journal, "last written long ago");
+  fs::last_write_time(PathOf(journal), fs::last_write_time(PathOf(journal)) - std::chrono::hours(24 * 365));
+  FileInfo first, written;
+  ASSERT_FALSE(files_.InfoOf(before, first));
+  ASSERT_FALSE(files_.InfoOf(journal, written));
+  ASSERT_NE(first.changed, 0);
+  // The clock moves at the system's tick: a later change waits for the next one.
+  FileInfo tick;
+  for (int i = 0; i < 5000 && (files_.InfoOf(probe, tick) || tick.changed <= first.changed); ++i) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    WriteOtherwise(probe, std::to_string(i));
+  }
+  ASSERT_GT(tick.changed, first.changed);
+
+  ASSERT_FALSE(files_.Rename(journal, renamed, false));
+  FileInfo after;
+  ASSERT_FALSE(files_.InfoOf(renamed, after));
+  EXPECT_GT(after.changed, first.changed);
+  EXPECT_EQ(after.modified, written.modified) << "a rename is no write";
+  EXPECT_LT(after.modified, first.modified);
+  EXPECT_NEAR(static_cast<double>(after.changed) / 1e9, static_cast<double>(std::time(nullptr)), 120.0);
 }
 
 TEST_F(FileSystemTest, ReplacesAnExistingFileWithOneStillHeldOpen) {

@@ -11,7 +11,8 @@ namespace kestavola::testing {
 
 namespace {
 
-const char* const kStepNames[] = {"open", "truncate", "write", "sync", "close", "rename", "sync-folder", "lock", "read"};
+const char* const kStepNames[] = {"open",        "truncate", "write", "sync", "close", "rename",
+                                  "sync-folder", "lock",     "read",  "remove"};
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -33,7 +34,7 @@ FileError FailingFiles::Open(const std::string& path, OpenMode mode, FileHandle&
     file = kNoFile;
     return error;
   }
-  const FileError error = FileSystem::Open(path, mode, file);
+  const FileError error = below_.Open(path, mode, file);
   if (!error) paths_[file] = path;
   return error;
 }
@@ -43,46 +44,51 @@ FileError FailingFiles::Read(FileHandle file, char* data, std::size_t size, std:
     got = 0;
     return error;
   }
-  return FileSystem::Read(file, data, size, got);
+  return below_.Read(file, data, size, got);
 }
 
 FileError FailingFiles::WriteAt(FileHandle file, std::string_view bytes, std::uint64_t offset) {
   if (FileError error = Fails(FileStep::Write, paths_[file])) return error;
   written[paths_[file]].append(bytes);
-  return FileSystem::WriteAt(file, bytes, offset);
+  return below_.WriteAt(file, bytes, offset);
 }
 
 FileError FailingFiles::Truncate(FileHandle file, std::uint64_t size) {
   if (FileError error = Fails(FileStep::Truncate, paths_[file])) return error;
-  return FileSystem::Truncate(file, size);
+  return below_.Truncate(file, size);
 }
 
 FileError FailingFiles::Sync(FileHandle file) {
   if (FileError error = Fails(FileStep::Sync, paths_[file])) return error;
-  return FileSystem::Sync(file);
+  return below_.Sync(file);
 }
 
 FileError FailingFiles::Close(FileHandle file) {
   const std::string path = paths_[file];
   paths_.erase(file);
-  const FileError result = FileSystem::Close(file);
+  const FileError result = below_.Close(file);
   const FileError error = Fails(FileStep::Close, path);
   return error ? error : result;
 }
 
 FileError FailingFiles::Lock(FileHandle file) {
   if (FileError error = Fails(FileStep::Lock, paths_[file])) return error;
-  return FileSystem::Lock(file);
+  return below_.Lock(file);
 }
 
 FileError FailingFiles::Rename(const std::string& from, const std::string& to, bool replace) {
   if (FileError error = Fails(FileStep::Rename, to)) return error;
-  return FileSystem::Rename(from, to, replace);
+  return below_.Rename(from, to, replace);
 }
 
 FileError FailingFiles::SyncFolder(const std::string& folder) {
   if (FileError error = Fails(FileStep::SyncFolder, folder)) return error;
-  return FileSystem::SyncFolder(folder);
+  return below_.SyncFolder(folder);
+}
+
+FileError FailingFiles::Remove(const std::string& path) {
+  if (FileError error = Fails(FileStep::Remove, path)) return error;
+  return below_.Remove(path);
 }
 
 PowerCutFiles::PowerCutFiles(std::vector<std::string> folders) : folders_(std::move(folders)) { TakeAllAsOnDisk(); }

@@ -14,13 +14,19 @@
 
 namespace kestavola::testing {
 
-enum class FileStep { Open, Truncate, Write, Sync, Close, Rename, SyncFolder, Lock, Read };
+enum class FileStep { Open, Truncate, Write, Sync, Close, Rename, SyncFolder, Lock, Read, Remove };
 
 // Fails every call of one step on a path that contains `where` (for a rename,
 // the new name) with the cause given as the system's number (errno); records
-// each call as "<step> <path>".
+// each call as "<step> <path>". Passes the rest to the layer below: the
+// system, or another test layer.
 class FailingFiles : public FileSystem {
  public:
+  FailingFiles() : below_(system_) {}
+  explicit FailingFiles(FileSystem* below) : below_(*below) {}
+  FailingFiles(const FailingFiles&) = delete;
+  FailingFiles& operator=(const FailingFiles&) = delete;
+
   struct Failure {
     FileStep step;
     int error;
@@ -40,9 +46,17 @@ class FailingFiles : public FileSystem {
   FileError Lock(FileHandle file) override;
   FileError Rename(const std::string& from, const std::string& to, bool replace) override;
   FileError SyncFolder(const std::string& folder) override;
+  FileError Remove(const std::string& path) override;
+  FileError Info(FileHandle file, FileInfo& info) override { return below_.Info(file, info); }
+  FileError InfoOf(const std::string& path, FileInfo& info) override { return below_.InfoOf(path, info); }
+  FileError SetPermissions(FileHandle file, std::uint32_t permissions) override {
+    return below_.SetPermissions(file, permissions);
+  }
 
  private:
   FileError Fails(FileStep step, const std::string& path);
+  FileSystem system_;
+  FileSystem& below_;
   std::map<FileHandle, std::string> paths_;
 };
 

@@ -1,5 +1,7 @@
 // The recovery journal: what it holds while the operator works, when it is
 // clean, the restore at the next start, and the journals kept aside.
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QFile>
 #include <QPushButton>
@@ -167,13 +169,6 @@ TEST_F(JournalTest, ALastLineWithoutItsLineEndIsNotRestored) {
   }
 }
 
-// The journal as if last written at that time (UTC).
-void Touch(const QString& path, const QDateTime& written) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
-}
-
 TEST_F(JournalTest, NoKeepsEveryJournalUnderANameOfItsOwnAndNeverReplacesOne) {
   ASSERT_TRUE(QDir().mkpath(Folder()));
   WriteBytes(Folder() + "/journal-previous.cbr", "an older backup");
@@ -207,26 +202,34 @@ TEST_F(JournalTest, NoKeepsEveryJournalUnderANameOfItsOwnAndNeverReplacesOne) {
 }
 
 TEST_F(JournalTest, OfTheJournalsKeptAsideTheNewestTwentyStayAndNoOtherFileIsTouched) {
-  ASSERT_TRUE(QDir().mkpath(Folder()));
-  QStringList kept;
-  for (int day = 1; day <= 21; ++day) kept << QString("journal-2025-01-%1-1200.cbr").arg(day, 2, 10, QChar('0'));
-  kept << "journal-2025-01-03-120030.cbr" << "journal-2025-01-03-120030-2.cbr";
   const QStringList others = {"journal-previous.cbr", "journal-notes.cbr", "journal-2025-01-01-12000.cbr",
                               "journal-2025-01-01-1200.txt", "log-2025-01-01-1200.cbr"};
-  for (const QString& name : kept + others) WriteBytes(Folder() + "/" + name, name.toStdString());
+  WriteNamed(others);
+  // Set aside in this order: two, then three names of one file (set aside at
+  // one time, as when copied back together), then eighteen.
+  const QStringList first = {"journal-2025-01-01-1200.cbr", "journal-2025-01-02-1200.cbr"};
+  const QStringList atOnce = {"journal-2025-01-03-120030-2.cbr", "journal-2025-01-03-120030.cbr",
+                              "journal-2025-01-03-1200.cbr"};
+  QStringList later;
+  for (int day = 4; day <= 21; ++day) later << QString("journal-2025-01-%1-1200.cbr").arg(day, 2, 10, QChar('0'));
+  WriteNamed(first);
+  WriteBytes(Folder() + "/" + atOnce[0], "one file");
+  for (const QString& name : {atOnce[1], atOnce[2]})
+    ASSERT_EQ(::link(QFile::encodeName(Folder() + "/" + atOnce[0]).constData(),
+                     QFile::encodeName(Folder() + "/" + name).constData()),
+              0);
+  WriteNamed(later);
   WriteJournal(kDirtyJournal);
   Touch(JournalPath(), QDateTime(QDate(2026, 12, 17), QTime(4, 12), Qt::UTC));
   platform.boxAnswers = {MsgResult::No};
   StartProgram();
 
-  // 24 of the kind: the oldest four go, by minute, then second, then counter.
-  const QStringList removed = {kept[0], kept[1], kept[2], kept[21]};
-  for (const QString& name : kept + others) {
-    if (removed.contains(name))
-      EXPECT_FALSE(QFile::exists(Folder() + "/" + name)) << name.toStdString();
-    else
-      EXPECT_EQ(ReadBytes(Folder() + "/" + name), name.toStdString());
-  }
+  // 24 of the kind: of the 23 set aside before, the oldest four go; of the
+  // names set aside at one time, by minute, then second, then counter.
+  for (const QString& name : first + QStringList{atOnce[2], atOnce[1]})
+    EXPECT_FALSE(QFile::exists(Folder() + "/" + name)) << name.toStdString();
+  EXPECT_EQ(ReadBytes(Folder() + "/" + atOnce[0]), "one file");
+  for (const QString& name : later + others) EXPECT_EQ(ReadBytes(Folder() + "/" + name), name.toStdString());
   EXPECT_EQ(ReadBytes(Folder() + "/journal-2026-12-17-0412.cbr"), kDirtyJournal);
   EXPECT_EQ(SetAside().size(), 20u + 3u) << "three other files begin and end alike";
 }

@@ -15,24 +15,7 @@ const std::string kHf1Removed = "X-QSO:3500 PH 2024-03-05 0400 Q1AAA         59 
 
 std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-class CorrectionJournalTest : public LogCorrectionTest {
- protected:
-  // The second contact's call becomes Q3CXC through the correcting window.
-  void CorrectSecond() {
-    SelectByKeys(1);
-    WhenOpen([this](TEditForm&) {
-      Type(Focused(), "q3cxc");
-      Key(Focused(), Qt::Key_Return);
-    });
-    Key(List(), Qt::Key_Return);
-    ASSERT_TRUE(Opened());
-  }
-  void DeleteFirst() {
-    SelectByKeys(0);
-    platform.boxAnswers = {MsgResult::Yes};
-    Key(List(), Qt::Key_Delete);
-  }
-};
+class CorrectionJournalTest : public LogCorrectionTest {};
 
 TEST_F(CorrectionJournalTest, HoldsTheChangedLogAfterEachCorrectionAndTheSavedFileAfterASave) {
   StartHfLog();

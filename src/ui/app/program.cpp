@@ -5,11 +5,9 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <QWidget>
-#include <exception>
 
-#include "log/log_header.h"
+#include "ui/app/journal_keeper.h"
 #include "ui/windows/adif_window.h"
-#include "ui/platform/ansi_codec.h"
 #include "ui/platform/guard.h"
 #include "ui/windows/header_window.h"
 #include "ui/services/journal.h"
@@ -28,12 +26,12 @@ Program::Program(Platform& p) : platform(p) {
   form3_ = std::make_unique<TForm3>(*this);
   Form3 = form3_.get();
   journal = std::make_unique<Journal>();
-  log.AddObserver(this);
+  journalKeeper_ = std::make_unique<JournalKeeper>(log, state, *journal);
 }
 
 // The windows refer to each other; none may outlive the others' destruction.
 Program::~Program() {
-  log.RemoveObserver(this);
+  journalKeeper_.reset();
   journal.reset();
   form3_.reset();
   form2_.reset();
@@ -78,14 +76,12 @@ void Program::Start(const std::optional<QString>& logFile) {
   // meanwhile: the second-copy warning and the restore question still come
   // before the operator can do anything.
   FirstPaint(Form1).Wait();
-  if (journal->TakeFolder() == Journal::Claim::AnotherCopy)
-    platform.MessageBox(Form1,
-                        QStringLiteral("Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego."),
-                        QStringLiteral("Uwaga"), MsgIcon::Warning, MsgButtons::Ok);
+  journalKeeper_->TakeFolder(platform, Form1);
   // The warning follows the box, and from now on every change of the journal.
   Form1->ShowJournalWarning(!journal->Protecting());
   journal->OnProtectingChange([this](bool protecting) { Form1->ShowJournalWarning(!protecting); });
-  OfferRestore();
+  journalKeeper_->OfferRestore(platform, Form1,
+                               [this](LoadedCabrillo restored) { LoadCabrilloLog(*this, std::move(restored)); });
   // An event of its own, like a click, so that a failure reaches the
   // operator in the usual error box.
   if (logFile)
@@ -94,69 +90,10 @@ void Program::Start(const std::optional<QString>& logFile) {
         Qt::QueuedConnection);
 }
 
-void Program::OfferRestore() {
-  std::optional<Journal::Unsaved> unsaved = journal->FindUnsaved();
-  if (!unsaved) return;
-  const QString question =
-      QStringLiteral("Program nie został poprawnie zamknięty, a log nie był zapisany.\n"
-                     "Odtworzyć log z ostatniej pracy (liczba łączności: ") +
-      QString::number(unsaved->contacts) + QStringLiteral(")?");
-  if (platform.MessageBox(Form1, question, QStringLiteral("Uwaga"), MsgIcon::Question, MsgButtons::YesNo) ==
-      MsgResult::Yes) {
-    // Set first, so the journal the load writes stays dirty: the restored log
-    // is still to be saved where the operator wants it.
-    state.LogUnsaved = true;
-    try {
-      LoadCabrilloLog(*this, ReadCabrilloLog(std::move(unsaved->log)));
-      return;
-    } catch (const std::exception& error) {
-      state.LogUnsaved = false;
-      platform.MessageBox(Form1, FromAnsi(error.what()), kAppTitle, MsgIcon::Error, MsgButtons::Ok);
-    }
-  }
-  journal->SetAside();
-}
+void Program::JournalWhole() { journalKeeper_->HeaderConfirmed(); }
 
-std::string Program::JournalHeader() const { return CabrilloHeaderText(log.Header()); }
+void Program::JournalSaved(std::string_view file) { journalKeeper_->Saved(file); }
 
-void Program::RewriteJournal(bool clean) {
-  std::string spare;
-  journal->Rewrite(JournalHeader(), log.Contacts().JoinedOr(spare), clean);
-}
-
-void Program::ContactsWillChange(const ContactChange& change) {
-  if (change.kind == ContactChange::Kind::Replaced || change.kind == ContactChange::Kind::Removed)
-    lineBefore_.assign(log.Line(change.first));
-}
-
-void Program::ContactsChanged(const ContactChange& change) {
-  using Kind = ContactChange::Kind;
-  switch (change.kind) {
-    case Kind::Appended:
-      for (std::size_t i = change.first; i < change.first + change.count; ++i)
-        if (!journal->Append(log.Line(i))) return RewriteJournal(false);
-      return;
-    // A correction in place when the journal can (a line of the same length,
-    // the journal in step); else the log as it now is, unsaved.
-    case Kind::Replaced:
-      if (!journal->Replace(change.first, lineBefore_, log.Line(change.first))) RewriteJournal(false);
-      return;
-    case Kind::Removed:
-      if (!journal->Remove(change.first, lineBefore_)) RewriteJournal(false);
-      return;
-    // A load keeps the log's unsaved mark.
-    case Kind::Reset:
-      RewriteJournal(!state.LogUnsaved);
-      return;
-  }
-}
-
-void Program::JournalWhole() { RewriteJournal(!state.LogUnsaved); }
-
-void Program::JournalSaved(std::string_view file) { journal->MarkSaved(JournalHeader(), file); }
-
-void Program::JournalLeft() {
-  if (!journal->MarkClean()) RewriteJournal(true);
-}
+void Program::JournalLeft() { journalKeeper_->Left(); }
 
 }  // namespace kestavola

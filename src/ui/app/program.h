@@ -17,6 +17,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class Journal;
+class JournalKeeper;
 
 struct SharedState {
   explicit SharedState(std::string& category) : Category(category) {}
@@ -28,7 +29,7 @@ struct SharedState {
   std::string& Category;
 };
 
-class Program : private LogObserver {
+class Program {
  public:
   explicit Program(Platform& platform);
   ~Program();
@@ -43,12 +44,8 @@ class Program : private LogObserver {
   void Start(const std::optional<QString>& logFile = std::nullopt);
 
   // The recovery journal's side of the steps that are not a change of the
-  // contacts, handing it bytes: the whole log when the header is confirmed
-  // (clean while nothing is unsaved), the file just saved, and the leaving
-  // with nothing to save. Every change of the contacts reaches the journal
-  // from the log itself: each contact added at the end is appended, a
-  // corrected or removed one is written in place when the journal can, and
-  // any other change writes the log whole.
+  // contacts (see JournalKeeper): the header confirmed, the file just saved,
+  // the leaving with nothing to save.
   void JournalWhole();
   void JournalSaved(std::string_view file);
   void JournalLeft();
@@ -63,19 +60,7 @@ class Program : private LogObserver {
   std::unique_ptr<Journal> journal;
 
  private:
-  void OfferRestore();
-  void ContactsWillChange(const ContactChange& change) override;
-  void ContactsChanged(const ContactChange& change) override;
-  // The header lines as the save writes them.
-  std::string JournalHeader() const;
-  // The journal written whole: the header, then every contact line ending in
-  // CR LF, taken from the log's text without a copy when they stand there so.
-  void RewriteJournal(bool clean);
-
-  // The text of a line being replaced or removed, kept from just before the
-  // change: the journal writes only the bytes that differ.
-  std::string lineBefore_;
-
+  std::unique_ptr<JournalKeeper> journalKeeper_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
@@ -58,18 +59,18 @@ Journal::Claim Journal::TakeFolder() {
 }
 
 bool Journal::Ready() {
-  if (blocked_ || TakeFolder() != Claim::Owned) {
+  if (state_ == State::Blocked || TakeFolder() != Claim::Owned) {
     SetProtecting(false);
     return false;
   }
   // A journal nobody was offered (the folder was taken only now) is set
   // aside, never written over.
-  if (!looked_ && FindUnsaved()) SetAside();
-  return !blocked_;
+  if (state_ == State::Unread && FindUnsaved()) SetAside();
+  return state_ != State::Blocked;
 }
 
 std::optional<Journal::Unsaved> Journal::FindUnsaved() {
-  looked_ = true;
+  if (state_ == State::Unread) state_ = State::Untouched;
   if (TakeFolder() != Claim::Owned) return std::nullopt;
   try {
     const std::string bytes = ReadWholeFile(FilePath());
@@ -82,7 +83,7 @@ std::optional<Journal::Unsaved> Journal::FindUnsaved() {
 }
 
 void Journal::SetAside() {
-  looked_ = true;
+  if (state_ == State::Unread) state_ = State::Untouched;
   if (TakeFolder() != Claim::Owned) return;
   FileSystem& files = Files();
   const std::string from = SystemPath(FilePath());
@@ -98,48 +99,85 @@ void Journal::SetAside() {
     const FileError error = files.Rename(from, SystemPath(to), false);
     if (!error) {
       files.SyncFolder(SystemPath(folder_));
-      RemoveOldJournals();
+      state_ = State::Untouched;
+      RemoveOldJournals(QFileInfo(to).fileName());
       return;
     }
     if (error.cause != FileCause::Exists) break;
   }
-  blocked_ = true;
+  state_ = State::Blocked;
   SetProtecting(false);
 }
 
-void Journal::RemoveOldJournals() {
-  using Key = std::tuple<QString, int, int>;  // date and minute, seconds, counter
-  std::vector<std::pair<Key, QString>> kept;
+void Journal::SetAsideUnsaved() {
+  if (state_ != State::Unsaved && state_ != State::OutOfStep) return;
+  try {
+    const JournalReading reading = ReadJournal(ReadWholeFile(FilePath()));
+    if (!reading.dirty || reading.contacts == 0) return;
+  } catch (const std::exception&) {
+    return;  // none left to set aside
+  }
+  SetAside();
+}
+
+void Journal::RemoveOldJournals(const QString& justSetAside) {
+  // When each was set aside: the rename gave it its change time, which
+  // nothing else of the program touches (the time in a name is when its run
+  // last wrote, and may be older than those set aside before it). Journals
+  // set aside at one tick of the clock go by their names: date and minute,
+  // seconds, counter.
+  using Key = std::tuple<std::int64_t, QString, int, int>;
+  std::vector<std::pair<Key, QString>> others;
+  FileSystem& files = Files();
   for (const QString& name : QDir(folder_).entryList({QStringLiteral("journal-*.cbr")}, QDir::Files)) {
     const QRegularExpressionMatch match = kSetAsideName.match(name);
-    if (!match.hasMatch()) continue;
+    FileInfo info;
+    if (!match.hasMatch() || name == justSetAside || files.InfoOf(SystemPath(folder_ + QLatin1Char('/') + name), info))
+      continue;
     const QString seconds = match.captured(2);
     const QString counter = match.captured(3);
-    kept.push_back({{match.captured(1), seconds.isEmpty() ? -1 : seconds.toInt(),
-                     counter.isEmpty() ? 0 : counter.toInt()},
-                    name});
+    others.push_back({{info.changed, match.captured(1), seconds.isEmpty() ? -1 : seconds.toInt(),
+                       counter.isEmpty() ? 0 : counter.toInt()},
+                      name});
   }
-  if (kept.size() <= static_cast<std::size_t>(kJournalsKept)) return;
-  std::sort(kept.begin(), kept.end());
-  for (std::size_t i = 0; i + kJournalsKept < kept.size(); ++i)
-    Files().Remove(SystemPath(folder_ + QLatin1Char('/') + kept[i].second));
+  // The one just set aside is one of those kept.
+  const std::size_t keep = kJournalsKept - 1;
+  if (others.size() <= keep) return;
+  std::sort(others.begin(), others.end());
+  for (std::size_t i = 0; i + keep < others.size(); ++i)
+    files.Remove(SystemPath(folder_ + QLatin1Char('/') + others[i].second));
+}
+
+void Journal::Discard() {
+  FileSystem& files = Files();
+  const std::string path = SystemPath(FilePath());
+  const FileError removed = files.Remove(path);
+  if (!removed || removed.cause == FileCause::NotFound) {
+    // Synced, or a power cut could bring the name back.
+    if (!sync_ || !files.SyncFolder(SystemPath(folder_))) state_ = State::Untouched;
+    return;
+  }
+  FileHandle file = kNoFile;
+  if (files.Open(path, OpenMode::Write, file)) return;
+  const bool emptied = !files.Truncate(file, 0) && (!sync_ || !files.Sync(file));
+  if (!files.Close(file) && emptied) state_ = State::Untouched;
 }
 
 void Journal::Rewrite(std::string_view header, std::string_view contacts, bool clean) {
   if (!Ready()) return;
-  begun_ = true;
-  inStep_ = false;
+  state_ = State::OutOfStep;
   // Written beside and renamed over, so a cut never leaves half a journal.
   if (ReplaceFile(FilePath(), {header, contacts, clean ? kJournalEnd : std::string_view()}, sync_)) {
     SetProtecting(false);
+    // What it holds is older than the log in the file: never to be offered.
+    if (clean) Discard();
     return;
   }
   header_.assign(header);
-  clean_ = clean;
   size_ = header.size() + contacts.size() + (clean ? kJournalEnd.size() : 0);
   marked_ = false;
   FindContactStarts(header.size(), contacts);
-  inStep_ = true;
+  state_ = clean ? State::Clean : State::Unsaved;
   SetProtecting(true);
 }
 
@@ -171,8 +209,8 @@ bool Journal::Append(std::string_view qsoLine) {
   std::string bytes;
   bytes.reserve(qsoLine.size() + 2);
   bytes.append(qsoLine).append("\r\n");
-  const std::uint64_t start = size_ - (clean_ ? kJournalEnd.size() : 0);
-  if (!inStep_ || !AppendBytes(bytes, sync_)) return false;
+  const std::uint64_t start = size_ - (state_ == State::Clean ? kJournalEnd.size() : 0);
+  if (!InStep() || !AppendBytes(bytes, sync_)) return false;
   AddContactStart(start);
   SetProtecting(true);
   return true;
@@ -180,7 +218,7 @@ bool Journal::Append(std::string_view qsoLine) {
 
 bool Journal::Replace(std::size_t index, std::string_view before, std::string_view after) {
   if (!Ready()) return true;
-  if (!inStep_ || !startsKnown_ || index >= starts_.size() || before.size() != after.size()) return false;
+  if (!InStep() || !startsKnown_ || index >= starts_.size() || before.size() != after.size()) return false;
   std::size_t first = 0;
   while (first < before.size() && before[first] == after[first]) ++first;
   std::size_t end = before.size();
@@ -201,7 +239,7 @@ constexpr std::string_view kRemovedTag = "X-QSO:";
 
 bool Journal::Remove(std::size_t index, std::string_view line) {
   if (!Ready()) return true;
-  if (!inStep_ || !startsKnown_ || index >= starts_.size() || line.size() < kRemovedTag.size()) return false;
+  if (!InStep() || !startsKnown_ || index >= starts_.size() || line.size() < kRemovedTag.size()) return false;
   if (!WriteBytes(kRemovedTag, starts_[index], sync_)) return false;
   starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(index));
   marked_ = true;
@@ -211,12 +249,12 @@ bool Journal::Remove(std::size_t index, std::string_view line) {
 
 void Journal::MarkSaved(std::string_view header, std::string_view file) {
   if (!Ready()) return;
-  const bool sameLog = inStep_ && !marked_ && header == header_ && file.ends_with(kJournalEnd);
-  if (sameLog && clean_ && file.size() == static_cast<std::size_t>(size_)) return;
+  const bool sameLog = InStep() && !marked_ && header == header_ && file.ends_with(kJournalEnd);
+  if (sameLog && state_ == State::Clean && file.size() == static_cast<std::size_t>(size_)) return;
   // The journal holds the saved file but its last line: only that line is written.
-  if (sameLog && !clean_ && file.size() == static_cast<std::size_t>(size_) + kJournalEnd.size() &&
+  if (sameLog && state_ == State::Unsaved && file.size() == static_cast<std::size_t>(size_) + kJournalEnd.size() &&
       AppendBytes(kJournalEnd, sync_)) {
-    clean_ = true;
+    state_ = State::Clean;
     SetProtecting(true);
     return;
   }
@@ -224,9 +262,10 @@ void Journal::MarkSaved(std::string_view header, std::string_view file) {
 }
 
 bool Journal::MarkClean() {
-  if (!begun_ || !Ready() || (inStep_ && clean_)) return true;
-  if (!inStep_ || !AppendBytes(kJournalEnd, sync_)) return false;
-  clean_ = true;
+  // Nothing of this run's log to mark (a journal removed was not offered again).
+  if (state_ == State::Unread || state_ == State::Untouched || !Ready() || state_ == State::Clean) return true;
+  if (state_ != State::Unsaved || !AppendBytes(kJournalEnd, sync_)) return false;
+  state_ = State::Clean;
   SetProtecting(true);
   return true;
 }
@@ -234,7 +273,8 @@ bool Journal::MarkClean() {
 bool Journal::AppendBytes(std::string_view bytes, bool sync) { return WriteBytes(bytes, std::nullopt, sync); }
 
 bool Journal::WriteBytes(std::string_view bytes, std::optional<std::uint64_t> offset, bool sync) {
-  inStep_ = false;
+  const bool clean = state_ == State::Clean;
+  state_ = State::OutOfStep;
   FileSystem& files = Files();
   FileHandle file = kNoFile;
   if (files.Open(SystemPath(FilePath()), OpenMode::Write, file)) return false;
@@ -243,17 +283,16 @@ bool Journal::WriteBytes(std::string_view bytes, std::optional<std::uint64_t> of
   // A journal changed behind this run's back is written anew.
   bool ok = !files.Info(file, info) && info.size == size_;
   // Whatever is written, the log is unsaved: a clean journal loses its end-of-log line.
-  if (ok && clean_) {
+  if (ok && clean) {
     end -= kJournalEnd.size();
     ok = !files.Truncate(file, end);
-    clean_ = !ok;
   }
   const std::uint64_t at = offset.value_or(end);
   ok = ok && !files.WriteAt(file, bytes, at) && (!sync || !files.Sync(file));
   ok = !files.Close(file) && ok;
   if (!ok) return false;
   size_ = std::max(end, at + bytes.size());
-  inStep_ = true;
+  state_ = State::Unsaved;
   return true;
 }
 

@@ -110,6 +110,8 @@ void TForm1::LoadNamedFile(const QString& path) {
                          MsgIcon::Error, MsgButtons::Ok);
     return;
   }
+  // The log is the file's now, saved as it stands; the journal is written clean.
+  state_.LogUnsaved = false;
   LoadCabrilloLog(program_, std::move(log));
 }
 
