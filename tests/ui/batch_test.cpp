@@ -85,6 +85,22 @@ TEST_F(BatchTest, CheckOfAVhfLogLooksAtTheSentSerials) {
                                             kVhfQso1.substr(0, 54) + "Q4DDD" + kVhfQso1.substr(59) + "\n"));
 }
 
+// A line of a file whose fields ran past their columns (written by hand or
+// by another program) cannot be read back as the Add writes lines: it has a
+// reason of its own.
+TEST_F(BatchTest, CheckNamesALineNotInItsColumns) {
+  const std::string longCall = "QSO:144000 CW 2024-05-12 1706 Q1AAA         599    42 "
+                               "Q2BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB579 008AB12CD ";
+  const std::string longExchange = "QSO:144000 CW 2024-05-12 1707 Q1AAA         599    43 Q4DDD         579 1234KO02MD ";
+  const QString log = Fixture("columns.cbr", CrLf({"CALLSIGN: Q1AAA", "CATEGORY: Grupa IV", kVhfQso1, longCall,
+                                                   longExchange}));
+  const Ended run = Kestavola({"--check", log});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, QString::fromStdString("2: pola poza swoimi kolumnami: " + longCall + "\n" +
+                                            "3: pola poza swoimi kolumnami: " + longExchange + "\n"));
+  EXPECT_EQ(run.err, "");
+}
+
 struct Refusal {
   const char* name;
   QStringList arguments;  // names of files in the test's folder

@@ -93,7 +93,7 @@ void TForm1::EditContact() {
                          QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
     return;
   }
-  TEditForm form(platform_, *contact, line, this);
+  TEditForm form(platform_, *contact, line, ui->CheckBox1->isChecked(), this);
   const bool accepted = platform_.RunModal(form) == QDialog::Accepted;
   FocusCallField();
   if (!accepted) return;

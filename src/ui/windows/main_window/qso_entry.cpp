@@ -1,5 +1,6 @@
 // The main window's contact fields and the Add button.
 #include <QComboBox>
+#include <algorithm>
 
 #include "log/qso_line.h"
 #include "log/text.h"
@@ -30,6 +31,15 @@ bool IsAltOnly(Qt::KeyboardModifiers shift) {
 }  // namespace
 
 bool IsRefusedInReport(QChar c) { return IsAsciiLetter(c); }
+
+QString CheckCountedSerial(const QString& serial, bool whole) {
+  const bool digits = std::all_of(serial.begin(), serial.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (!digits || (whole && serial.isEmpty()))
+    return QStringLiteral("W to pole można wprowadzać tylko cyfry!\nNadany lokator będzie "
+                          "automatycznie dodany\ndo raportu na podstawie danych \nwprowadzonych w "
+                          "nagłówku pliku Cabrillo.");
+  return {};
+}
 
 std::optional<ModeReports> ReportsForMode(int modeIndex) {
   switch (modeIndex) {
@@ -118,16 +128,9 @@ void TForm1::Edit6Exit() {
 
 void TForm1::Edit8Change() {
   if (!ui->CheckBox1->isChecked()) return;
-  for (char c : ToAnsi(ui->Edit8->text())) {
-    if (c >= '0' && c <= '9') continue;
-    platform_.MessageBox(
-        this,
-        QStringLiteral("W to pole można wprowadzać tylko cyfry!\nNadany lokator będzie "
-                       "automatycznie dodany\ndo raportu na podstawie danych \nwprowadzonych w "
-                       "nagłówku pliku Cabrillo."),
-        QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
+  if (const QString error = CheckCountedSerial(ui->Edit8->text(), false); !error.isEmpty()) {
+    platform_.MessageBox(this, error, QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
     ui->Edit8->setFocus();
-    return;
   }
 }
 
