@@ -25,7 +25,6 @@ struct StepCase {
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 class FailedStepTest : public JournalTest, public ::testing::WithParamInterface<StepCase> {
  protected:
@@ -37,7 +36,7 @@ class FailedStepTest : public JournalTest, public ::testing::WithParamInterface<
   }
   void FailIn(FailingFiles& files) {
     const StepCase& c = GetParam();
-    files.failure = {c.step, c.error, Native(dir.path())};
+    files.failure = {c.step, c.error, NativePath(dir.path())};
   }
   void ExpectErrorBox(const QString& file, const QString& success) {
     const StepCase& c = GetParam();
@@ -122,7 +121,7 @@ TEST_F(JournalTest, TheSaveWritesBesideTheTargetAndTakesOverOnlyItsOwnLeftover) 
     platform.dialogAnswers = {Path("log.cbr")};
     ClickSave();
   }
-  EXPECT_EQ(files.calls.at(0), "open " + Native(Path("log.cbr.kestavola.tmp")));
+  EXPECT_EQ(files.calls.at(0), "open " + NativePath(Path("log.cbr.kestavola.tmp")));
   EXPECT_EQ(ReadBytes(Path("log.cbr")), HfHeader("Q1AAA", "Grupa I", {}) + kEndOfLog);
   EXPECT_FALSE(QFile::exists(Path("log.cbr.kestavola.tmp")));
   for (const auto& [name, bytes] : others) EXPECT_EQ(ReadBytes(Path(name)), bytes) << name.toStdString();

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
@@ -53,7 +52,6 @@ QString CauseText(int error, bool writing) {
   throw IoError(ToAnsi(what + path + QLatin1Char('\n') + CauseText(error, writing)));
 }
 
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -108,7 +106,7 @@ int ReplaceFile(const QString& path, std::initializer_list<std::string_view> pie
 int ReplaceFileFrom(const QString& path, const std::function<std::string_view()>& nextPiece, bool sync) {
   const QFileInfo info(path);
   if (info.isDir()) return EISDIR;
-  const std::string target = Native(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path);
+  const std::string target = NativePath(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path);
   const std::string temp = target + std::string(kTemporarySuffix);
   FileSystem& files = Files();
 
@@ -150,7 +148,7 @@ void WriteFileAtomically(const QString& path, const std::function<std::string_vi
 }
 
 std::string ReadWholeFile(const QString& path) {
-  const std::string native = Native(path);
+  const std::string native = NativePath(path);
   const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) Fail(false, path, errno);
   struct Closer {

@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QString>
 #include <cerrno>
 
 namespace kestavola {
@@ -65,6 +67,8 @@ int FileSystem::SyncFolder(const std::string& folder) {
 }
 
 int FileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()); }
+
+std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 FileSystem& Files() { return *current; }
 

@@ -11,7 +11,12 @@
 #include <cstddef>
 #include <string>
 
+class QString;
+
 namespace kestavola {
+
+// A path as the system names it: the bytes the layer below takes.
+std::string NativePath(const QString& path);
 
 class FileSystem {
  public:

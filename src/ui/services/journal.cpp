@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
@@ -24,7 +23,6 @@ namespace kestavola {
 
 namespace {
 
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // journal-2026-12-17-0412.cbr, with the seconds (041233) and then a counter
 // (041233-2) when the name is taken.
@@ -50,7 +48,8 @@ Journal::Claim Journal::TakeFolder() {
   if (folder_.isEmpty()) folder_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   claim_ = Claim::Failed;
   if (!folder_.isEmpty() && QDir().mkpath(folder_)) {
-    lockFd_ = ::open(Native(folder_ + QStringLiteral("/journal.lock")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const std::string lock = NativePath(folder_ + QStringLiteral("/journal.lock"));
+    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     // The system drops the lock however the process ends, a kill included.
     if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return claim_ = Claim::Owned;
     if (lockFd_ >= 0 && errno == EWOULDBLOCK) claim_ = Claim::AnotherCopy;
@@ -88,7 +87,7 @@ std::optional<Journal::Unsaved> Journal::FindUnsaved() {
 void Journal::SetAside() {
   looked_ = true;
   if (TakeFolder() != Claim::Owned) return;
-  const std::string from = Native(FilePath());
+  const std::string from = NativePath(FilePath());
   struct stat info {};
   if (::stat(from.c_str(), &info) != 0) return;
   const QDateTime written = QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec, Qt::UTC);
@@ -99,8 +98,8 @@ void Journal::SetAside() {
     const QString to = n == 0   ? minute + QStringLiteral(".cbr")
                        : n == 1 ? second + QStringLiteral(".cbr")
                                 : second + QLatin1Char('-') + QString::number(n) + QStringLiteral(".cbr");
-    if (files.Rename(from, Native(to), false) == 0) {
-      files.SyncFolder(Native(folder_));
+    if (files.Rename(from, NativePath(to), false) == 0) {
+      files.SyncFolder(NativePath(folder_));
       RemoveOldJournals();
       return;
     }
@@ -125,7 +124,7 @@ void Journal::RemoveOldJournals() {
   if (kept.size() <= static_cast<std::size_t>(kJournalsKept)) return;
   std::sort(kept.begin(), kept.end());
   for (std::size_t i = 0; i + kJournalsKept < kept.size(); ++i)
-    Files().Remove(Native(folder_ + QLatin1Char('/') + kept[i].second));
+    Files().Remove(NativePath(folder_ + QLatin1Char('/') + kept[i].second));
 }
 
 void Journal::Rewrite(std::string_view header, std::string_view contacts, bool clean) {
@@ -239,7 +238,7 @@ bool Journal::AppendBytes(std::string_view bytes, bool sync) { return WriteBytes
 bool Journal::WriteBytes(std::string_view bytes, std::optional<off_t> offset, bool sync) {
   inStep_ = false;
   FileSystem& files = Files();
-  const int fd = files.Open(Native(FilePath()), O_WRONLY, 0);
+  const int fd = files.Open(NativePath(FilePath()), O_WRONLY, 0);
   if (fd < 0) return false;
   off_t end = size_;
   struct stat info {};
