@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "file_layers.h"
+#include "ui/services/file_io.h"
 #include "journal_fixture.h"
 
 namespace kestavola::testing {
@@ -23,14 +24,13 @@ void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
 class PowerCutTest : public JournalTest, public ::testing::WithParamInterface<CutCase> {};
 
-
 // Without its line end, as the list holds it.
 std::string Line(const std::string& bytes) { return bytes.substr(0, bytes.size() - 2); }
 
 TEST_P(PowerCutTest, EveryContactWhoseAddReturnedComesBack) {
   const CutCase& c = GetParam();
   ASSERT_TRUE(QDir().mkpath(Folder()));
-  PowerCutFiles disk({NativePath(Folder()), NativePath(dir.path())});
+  PowerCutFiles disk({SystemPath(Folder()), SystemPath(dir.path())});
   const FileSystemOverride layer(disk);
   StartProgram();
   const std::function<void()> steps[] = {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "file_layers.h"
+#include "ui/services/file_io.h"
 #include "journal_fixture.h"
 
 namespace kestavola::testing {
@@ -32,7 +33,6 @@ const std::string kTypedQ4ddd =
 
 const QString kKoniecQuestion = "Plik Cabrillo nie został zapisany!\nZapisać?";
 
-
 TEST_F(JournalTest, HoldsTheHeaderThenEachContactAsAddedAndAfterASaveTheSavedFile) {
   StartProgram();
   ConfirmThroughHeader(0, "Q1AAA", {"73"});
@@ -51,7 +51,7 @@ TEST_F(JournalTest, HoldsTheHeaderThenEachContactAsAddedAndAfterASaveTheSavedFil
   }
   EXPECT_EQ(ReadBytes(Path("log.cbr")), header + kTypedQ2bbb + kTypedQ3ccc + kEndOfLog);
   EXPECT_EQ(Journal(), ReadBytes(Path("log.cbr"))) << "clean, it is the saved file itself";
-  EXPECT_EQ(files.written[NativePath(JournalPath())], kEndOfLog) << "the log was written a second time";
+  EXPECT_EQ(files.written[SystemPath(JournalPath())], kEndOfLog) << "the log was written a second time";
 
   // The next contact takes the end line off again.
   Contact("q4ddd", "ab");

@@ -3,6 +3,7 @@
 // the changed log.
 
 #include "file_layers.h"
+#include "ui/services/file_io.h"
 #include "log_correction_fixture.h"
 
 namespace kestavola::testing {
@@ -11,7 +12,6 @@ namespace {
 const std::string kCorrected = "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q3CXC         59    FGH ";
 // kHf1 as a deleted contact stands in the journal: every reader passes over it.
 const std::string kHf1Removed = "X-QSO:3500 PH 2024-03-05 0400 Q1AAA         59     GD Q2BBB         59     DE ";
-
 
 class CorrectionJournalTest : public LogCorrectionTest {
  protected:
@@ -107,7 +107,7 @@ class CorrectionPowerCutTest : public CorrectionJournalTest, public ::testing::W
 TEST_P(CorrectionPowerCutTest, TheChangeWhoseHandlerReturnedComesBack) {
   const CutCase& c = GetParam();
   ASSERT_TRUE(QDir().mkpath(Folder()));
-  PowerCutFiles disk({NativePath(Folder()), NativePath(dir.path())});
+  PowerCutFiles disk({SystemPath(Folder()), SystemPath(dir.path())});
   const FileSystemOverride layer(disk);
   StartHfLog();
   if (c.savedFirst) Save();

@@ -1,6 +1,10 @@
 #include "ui/app/program.h"
 
+#include <QEvent>
+#include <QEventLoop>
 #include <QMetaObject>
+#include <QTimer>
+#include <QWidget>
 #include <exception>
 
 #include "log/log_header.h"
@@ -80,8 +84,44 @@ Program::~Program() {
   form1_.reset();
 }
 
+namespace {
+
+// Runs the event loop, taking no key or click, until the window has been
+// painted, or for at most a second: a window that is never painted
+// (minimised at start) does not hold the start up.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(QWidget* window) : window_(window) {}
+
+  void Wait() {
+    if (!window_->isVisible()) return;
+    window_->installEventFilter(this);
+    QTimer::singleShot(kLongestWaitMs, &loop_, &QEventLoop::quit);
+    loop_.exec(QEventLoop::ExcludeUserInputEvents);
+    window_->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) loop_.quit();  // once this paint is done
+    return false;
+  }
+
+ private:
+  static constexpr int kLongestWaitMs = 1000;
+  QWidget* window_;
+  QEventLoop loop_;
+};
+
+}  // namespace
+
 void Program::Start(const std::optional<QString>& logFile) {
   Form1->show();
+  // The window is painted first, then the folder is taken and the journal
+  // read (a long log's journal takes a while). No key or click is taken
+  // meanwhile: the second-copy warning and the restore question still come
+  // before the operator can do anything.
+  FirstPaint(Form1).Wait();
   if (journal->TakeFolder() == Journal::Claim::AnotherCopy)
     platform.ShowBox(Form1, MsgKind::Notice,
                      QStringLiteral("Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego."));

@@ -29,10 +29,11 @@ class Program : private LogObserver {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Shows the main window, takes the recovery journal's folder (a second
-  // running copy is told it keeps no journal) and offers the log of a run
-  // that ended without saving it; then, as the event loop's first step, loads
-  // logFile as "Ładuj plik Cabrillo" would. The event loop does the rest.
+  // Shows the main window and lets it be painted (taking no key or click
+  // meanwhile), takes the recovery journal's folder (a second running copy
+  // is told it keeps no journal) and offers the log of a run that ended
+  // without saving it; then, as the event loop's first step, loads logFile
+  // as "Ładuj plik Cabrillo" would. The event loop does the rest.
   void Start(const std::optional<QString>& logFile = std::nullopt);
 
   // The recovery journal's side of the steps that are not a change of the

@@ -1,5 +1,6 @@
 #include "ui/services/settings.h"
 
+#include "log/rig_mapping.h"
 #include "log/text.h"
 #include "ui/platform/ansi_codec.h"
 
@@ -20,5 +21,20 @@ void Settings::Save(const QString& key, const QVariant& value) {
 }
 
 void Settings::Clear() { store_.clear(); }
+
+void SaveSetting(const QString& key, const QVariant& value) { Settings().Save(key, value); }
+
+std::optional<QString> ApplyAddressOption(const QString& value, const QString& addressKey, const QString& onKey,
+                                          const QString& refusal) {
+  if (!ParseRigAddress(value.toStdString())) return refusal;
+  try {
+    Settings settings;
+    settings.Save(addressKey, value);
+    settings.Save(onKey, true);
+  } catch (const IoError& error) {
+    return FromAnsi(error.what());
+  }
+  return std::nullopt;
+}
 
 }  // namespace kestavola

@@ -1,13 +1,13 @@
-// The operator's choices kept between runs (the UTC clock, the radio box and
-// the radio's address), in the user's configuration file
-// (~/.config/Kestavola/Kestavola.conf). One store, one rule for failures: a
-// choice that cannot be written is an error the operator is told of, as a
-// failed save is.
+// The operator's choices kept between runs (the UTC clock, the radio, the CW
+// keyer), in the user's configuration file (~/.config/Kestavola/Kestavola.conf).
+// One store, one rule for failures: a choice that cannot be written is an
+// error the operator is told of, as a failed save is.
 #pragma once
 
 #include <QSettings>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace kestavola {
 
@@ -26,5 +26,14 @@ class Settings {
  private:
   QSettings store_;
 };
+
+// One choice saved as Settings::Save saves it.
+void SaveSetting(const QString& key, const QVariant& value);
+
+// A start-up option HOST:PORT (--rig, --cw): a valid address is kept under
+// addressKey and onKey is ticked. Returns the message for the operator, the
+// refusal when the value is no address, and nothing when it was kept.
+std::optional<QString> ApplyAddressOption(const QString& value, const QString& addressKey, const QString& onKey,
+                                          const QString& refusal);
 
 }  // namespace kestavola

@@ -19,7 +19,8 @@ class SummaryLine : public QObject, private LogObserver {
   ~SummaryLine() override;
 
   // Writes the line for the figures as they stand and the category of the
-  // log's header (band and mode on HF, the modes alone on VHF).
+  // log's header (band and mode on HF, the modes alone on VHF), in shorter
+  // words when the full ones would not fit the label; then the full line is its hint.
   void Show();
 
  private:

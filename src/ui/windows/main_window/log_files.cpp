@@ -66,7 +66,13 @@ void TForm1::OpenLogFile(const QString& path) {
 }
 
 void TForm1::LoadNamedFile(const QString& path) {
-  LoadedCabrillo log = ReadCabrilloLog(ReadWholeFile(path));
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(path);
+  } catch (const NotRegularFileError&) {
+    // A device or a pipe is no log; it is not read.
+  }
+  LoadedCabrillo log = ReadCabrilloLog(std::move(bytes));
   if (!log.IsLog()) {
     platform_.ShowBox(this, MsgKind::Failure, QStringLiteral("Plik nie jest logiem Cabrillo:\n") + path);
     return;
