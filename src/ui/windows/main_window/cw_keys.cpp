@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "log/cw_keying.h"
 #include "log/contest_log.h"
+#include "log/cw_keying.h"
 #include "log/cw_messages.h"
 #include "log/log_header.h"
 #include "log/qso_line.h"
