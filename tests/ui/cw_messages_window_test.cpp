@@ -124,7 +124,7 @@ TEST_F(CwMessagesWindowTest, EscapeAndCancelKeepNothingDefaultsOnlyWithOk) {
 // A settings file that cannot be written: the operator is told which, and the
 // window stays open with what was typed.
 TEST_F(CwMessagesWindowTest, MessagesThatCannotBeKeptAreReported) {
-  const QString file = OpenSettings()->fileName();
+  const QString file = Settings().FileName();
   QFile::remove(file);
   ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file must go
   struct Cleanup {

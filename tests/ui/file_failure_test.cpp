@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "file_layers.h"
+#include "ui/services/file_io.h"
 #include "journal_fixture.h"
 #include "ui/windows/adif_window.h"
 
@@ -27,8 +28,6 @@ struct StepCase {
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 class FailedStepTest : public JournalTest, public ::testing::WithParamInterface<StepCase> {
  protected:
   // An HF log confirmed through the header window with one typed contact.
@@ -39,7 +38,7 @@ class FailedStepTest : public JournalTest, public ::testing::WithParamInterface<
   }
   void FailIn(FailingFiles& files) {
     const StepCase& c = GetParam();
-    files.failure = {c.step, c.error, Native(dir.path())};
+    files.failure = {c.step, c.error, SystemPath(dir.path())};
   }
   void ExpectErrorBox(const QString& file, const QString& success) {
     const StepCase& c = GetParam();
@@ -131,7 +130,7 @@ TEST_F(JournalTest, TheSaveWritesBesideTheTargetAndTakesOverOnlyItsOwnLeftover) 
     platform.dialogAnswers = {Path("log.cbr")};
     ClickSave();
   }
-  EXPECT_EQ(files.calls.at(0), "open " + Native(Path("log.cbr.kestavola.tmp")));
+  EXPECT_EQ(files.calls.at(0), "open " + SystemPath(Path("log.cbr.kestavola.tmp")));
   EXPECT_EQ(ReadBytes(Path("log.cbr")), HfHeader("Q1AAA", "Grupa I", {}) + kEndOfLog);
   EXPECT_FALSE(QFile::exists(Path("log.cbr.kestavola.tmp")));
   for (const auto& [name, bytes] : others) EXPECT_EQ(ReadBytes(Path(name)), bytes) << name.toStdString();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "file_layers.h"
+#include "ui/services/file_io.h"
 #include "journal_fixture.h"
 
 namespace kestavola::testing {
@@ -34,8 +35,6 @@ const std::string kTypedQ4ddd =
 
 const QString kKoniecQuestion = "Plik Cabrillo nie został zapisany!\nZapisać?";
 
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 TEST_F(JournalTest, HoldsTheHeaderThenEachContactAsAddedAndAfterASaveTheSavedFile) {
   StartProgram();
   ConfirmThroughHeader(0, "Q1AAA", {"73"});
@@ -54,7 +53,7 @@ TEST_F(JournalTest, HoldsTheHeaderThenEachContactAsAddedAndAfterASaveTheSavedFil
   }
   EXPECT_EQ(ReadBytes(Path("log.cbr")), header + kTypedQ2bbb + kTypedQ3ccc + kEndOfLog);
   EXPECT_EQ(Journal(), ReadBytes(Path("log.cbr"))) << "clean, it is the saved file itself";
-  EXPECT_EQ(files.written[Native(JournalPath())], kEndOfLog) << "the log was written a second time";
+  EXPECT_EQ(files.written[SystemPath(JournalPath())], kEndOfLog) << "the log was written a second time";
 
   // The next contact takes the end line off again.
   Contact("q4ddd", "ab");
@@ -306,8 +305,8 @@ TEST_F(JournalTest, ASecondRunningCopySaysItKeepsNoJournalAndLeavesTheFirstOnesA
   std::unique_ptr<Program> firstProgram = std::move(program);
   program = std::make_unique<Program>(platform);
   StartProgram();
-  EXPECT_EQ(Boxes(), (std::vector<AskedBox>{{"Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego.",
-                                              "Uwaga", MsgIcon::Warning, MsgButtons::Ok}}))
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{NoticeBox(
+                         "Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego.")})
       << "the first program's log is not offered";
   EXPECT_TRUE(JournalWarning()->isVisible());
 

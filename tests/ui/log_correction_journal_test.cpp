@@ -1,9 +1,9 @@
 // A corrected or deleted contact in the recovery journal: written in place
 // before the handler returns, so that a power cut right after it brings back
 // the changed log.
-#include <QFile>
 
 #include "file_layers.h"
+#include "ui/services/file_io.h"
 #include "log_correction_fixture.h"
 
 namespace kestavola::testing {
@@ -12,8 +12,6 @@ namespace {
 const std::string kCorrected = "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q3CXC         59    FGH ";
 // kHf1 as a deleted contact stands in the journal: every reader passes over it.
 const std::string kHf1Removed = "X-QSO:3500 PH 2024-03-05 0400 Q1AAA         59     GD Q2BBB         59     DE ";
-
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 class CorrectionJournalTest : public LogCorrectionTest {};
 
@@ -92,7 +90,7 @@ class CorrectionPowerCutTest : public CorrectionJournalTest, public ::testing::W
 TEST_P(CorrectionPowerCutTest, TheChangeWhoseHandlerReturnedComesBack) {
   const CutCase& c = GetParam();
   ASSERT_TRUE(QDir().mkpath(Folder()));
-  PowerCutFiles disk({Native(Folder()), Native(dir.path())});
+  PowerCutFiles disk({SystemPath(Folder()), SystemPath(dir.path())});
   const FileSystemOverride layer(disk);
   StartHfLog();
   if (c.savedFirst) Save();

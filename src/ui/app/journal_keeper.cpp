@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "log/log_header.h"
-#include "ui/app/program.h"
 #include "ui/platform/ansi_codec.h"
 #include "ui/platform/platform.h"
 #include "ui/services/journal.h"
+#include "ui/windows/shared_state.h"
 
 namespace kestavola {
 
@@ -19,9 +19,8 @@ JournalKeeper::~JournalKeeper() { log_.RemoveObserver(this); }
 
 void JournalKeeper::TakeFolder(Platform& platform, QWidget* window) {
   if (journal_.TakeFolder() == Journal::Claim::AnotherCopy)
-    platform.MessageBox(window,
-                        QStringLiteral("Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego."),
-                        QStringLiteral("Uwaga"), MsgIcon::Warning, MsgButtons::Ok);
+    platform.ShowBox(window, MsgKind::Notice,
+                     QStringLiteral("Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego."));
 }
 
 void JournalKeeper::OfferRestore(Platform& platform, QWidget* window,
@@ -32,8 +31,7 @@ void JournalKeeper::OfferRestore(Platform& platform, QWidget* window,
       QStringLiteral("Program nie został poprawnie zamknięty, a log nie był zapisany.\n"
                      "Odtworzyć log z ostatniej pracy (liczba łączności: ") +
       QString::number(unsaved->contacts) + QStringLiteral(")?");
-  if (platform.MessageBox(window, question, QStringLiteral("Uwaga"), MsgIcon::Question, MsgButtons::YesNo) ==
-      MsgResult::Yes) {
+  if (platform.ShowBox(window, MsgKind::Question, question) == MsgResult::Yes) {
     // Set first, so the journal the load writes stays dirty: the restored log
     // is still to be saved where the operator wants it.
     state_.LogUnsaved = true;
@@ -42,7 +40,7 @@ void JournalKeeper::OfferRestore(Platform& platform, QWidget* window,
       return;
     } catch (const std::exception& error) {
       state_.LogUnsaved = false;
-      platform.MessageBox(window, FromAnsi(error.what()), kAppTitle, MsgIcon::Error, MsgButtons::Ok);
+      platform.ShowBox(window, MsgKind::Failure, FromAnsi(error.what()));
     }
   }
   journal_.SetAside();

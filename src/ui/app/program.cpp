@@ -7,29 +7,72 @@
 #include <QWidget>
 
 #include "ui/app/journal_keeper.h"
-#include "ui/windows/adif_window.h"
+#include "ui/app/log_loader.h"
 #include "ui/platform/guard.h"
-#include "ui/windows/header_window.h"
-#include "ui/services/journal.h"
-#include "ui/windows/main_window/log_files.h"
-#include "ui/widgets/log_model.h"
-#include "ui/windows/main_window/main_window.h"
 #include "ui/platform/platform.h"
+#include "ui/services/journal.h"
+#include "ui/windows/adif_window.h"
+#include "ui/windows/header_window.h"
+#include "ui/windows/main_window/main_window.h"
 
 namespace kestavola {
 
 Program::Program(Platform& p) : platform(p) {
-  form1_ = std::make_unique<TForm1>(*this);
+  form1_ = std::make_unique<TForm1>(log, state, platform);
   Form1 = form1_.get();
-  form2_ = std::make_unique<TForm2>(*this);
+  form2_ = std::make_unique<TForm2>(log, state, platform);
   Form2 = form2_.get();
-  form3_ = std::make_unique<TForm3>(*this);
+  form3_ = std::make_unique<TForm3>(log, platform);
   Form3 = form3_.get();
   journal = std::make_unique<Journal>();
   journalKeeper_ = std::make_unique<JournalKeeper>(log, state, *journal);
+  ConnectWindows();
 }
 
-// The windows refer to each other; none may outlive the others' destruction.
+// Each connection is made in the context of the window it acts on, and its
+// slot guarded as the windows' own handlers are: a failure becomes the error
+// box once the event is done, never an exception through Qt's frames.
+void Program::ConnectWindows() {
+  TForm1& form1 = *form1_;
+  TForm2& form2 = *form2_;
+  TForm3& form3 = *form3_;
+  QObject::connect(&form1, &TForm1::HeaderWanted, &form2, Guarded([&form2] {
+                     ShowWindow(&form2);
+                     form2.FocusCallSign();
+                   }));
+  QObject::connect(&form1, &TForm1::OwnCallTyped, &form2, Guarded([&form2](const QString& call) {
+                     form2.SetCallSign(call);
+                     ShowWindow(&form2);
+                   }));
+  QObject::connect(&form1, &TForm1::AdifExportWanted, &form3,
+                   Guarded([&form1, &form3](const QString& comment, const QString& operatorCall) {
+                     form3.OpenForExport(comment, operatorCall, form1.geometry());
+                   }));
+  QObject::connect(&form1, &TForm1::LogRead, &form1,
+                   Guarded([this](LoadedCabrillo& file) { LoadCabrilloLog(*this, std::move(file)); }));
+  QObject::connect(&form1, &TForm1::LogSaved, &form1, Guarded([this](const std::string& file) { JournalSaved(file); }));
+  QObject::connect(&form1, &TForm1::Leaving, &form1, Guarded([this] { JournalLeft(); }));
+
+  QObject::connect(&form2, &TForm2::CategoryChosen, &form1,
+                   Guarded([&form1](const CategoryEntry* entry) { form1.ApplyCategory(entry); }));
+  // The journal last: the header it writes holds the call sign just set.
+  QObject::connect(&form2, &TForm2::HeaderConfirmed, &form1, Guarded([this, &form1](const QString& ownCall) {
+                     form1.ShowSummary();
+                     form1.SetOwnCall(ownCall);
+                     form1.LockOwnCall();
+                     form1.activateWindow();
+                     form1.FocusCallField();
+                     JournalWhole();
+                   }));
+  QObject::connect(&form2, &TForm2::Closing, &form1, Guarded([&form1] { ShowWindow(&form1); }));
+
+  QObject::connect(&form3, &TForm3::Closing, &form1, Guarded([&form1] {
+                     ShowWindow(&form1);
+                     form1.FocusCallField();
+                   }));
+}
+
+// The journal and the windows go before the log and the state they were handed.
 Program::~Program() {
   journalKeeper_.reset();
   journal.reset();

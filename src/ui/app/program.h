@@ -1,5 +1,8 @@
-// The running program: the variables all handlers share and the three windows,
-// created in their start-up order. Tests build a fresh one for every case.
+// The running program: the log, the variables all handlers share and the
+// three windows, created in their start-up order. It is the one place that
+// knows every window: each window announces what happened by a signal, and
+// the program hands it on to the window or the journal it concerns. Tests
+// build a fresh one for every case.
 #pragma once
 
 #include <QString>
@@ -9,6 +12,7 @@
 #include <string_view>
 
 #include "log/contest_log.h"
+#include "ui/windows/shared_state.h"
 
 namespace kestavola {
 
@@ -18,16 +22,6 @@ class TForm2;
 class TForm3;
 class Journal;
 class JournalKeeper;
-
-struct SharedState {
-  explicit SharedState(std::string& category) : Category(category) {}
-  bool HeaderDone = false;
-  bool LogUnsaved = false;
-  bool PageUpPressed = false;
-  bool PageDownPressed = false;
-  // The log header's category (Windows-1250 bytes): one text, whoever names it.
-  std::string& Category;
-};
 
 class Program {
  public:
@@ -60,6 +54,9 @@ class Program {
   std::unique_ptr<Journal> journal;
 
  private:
+  // What each window's signals set going in the other windows and the journal.
+  void ConnectWindows();
+
   std::unique_ptr<JournalKeeper> journalKeeper_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;

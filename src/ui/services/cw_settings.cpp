@@ -1,6 +1,5 @@
 #include "ui/services/cw_settings.h"
 
-#include <QSettings>
 #include <algorithm>
 
 #include "log/cw_keying.h"
@@ -20,17 +19,17 @@ QString MessageKey(std::size_t index) { return QStringLiteral("cw/F%1").arg(inde
 
 }  // namespace
 
-bool CwOnSetting() { return OpenSettings()->value(kOnKey, false).toBool(); }
+bool CwOnSetting() { return Settings().Value(kOnKey, false).toBool(); }
 
 void SaveCwOnSetting(bool on) { SaveSetting(kOnKey, on); }
 
 QString CwAddressSetting() {
-  return OpenSettings()->value(kAddressKey, QString::fromLatin1(kDefaultCwAddress)).toString();
+  return Settings().Value(kAddressKey, QString::fromLatin1(kDefaultCwAddress)).toString();
 }
 
 int CwWpmSetting() {
   bool ok = false;
-  const int wpm = OpenSettings()->value(kWpmKey, kDefaultCwWpm).toInt(&ok);
+  const int wpm = Settings().Value(kWpmKey, kDefaultCwWpm).toInt(&ok);
   return ok ? std::clamp(wpm, kMinCwWpm, kMaxCwWpm) : kDefaultCwWpm;
 }
 
@@ -44,12 +43,12 @@ CwMessageSettings DefaultCwMessages() {
 }
 
 CwMessageSettings CwMessagesSetting() {
-  const std::unique_ptr<QSettings> settings = OpenSettings();
+  const Settings settings;
   CwMessageSettings result = DefaultCwMessages();
   for (std::size_t i = 0; i < result.messages.size(); ++i)
-    result.messages[i] = settings->value(MessageKey(i), result.messages[i]).toString();
-  result.shortForms.report = settings->value(kShortReportKey, result.shortForms.report).toBool();
-  result.shortForms.exchange = settings->value(kShortExchangeKey, result.shortForms.exchange).toBool();
+    result.messages[i] = settings.Value(MessageKey(i), result.messages[i]).toString();
+  result.shortForms.report = settings.Value(kShortReportKey, result.shortForms.report).toBool();
+  result.shortForms.exchange = settings.Value(kShortExchangeKey, result.shortForms.exchange).toBool();
   return result;
 }
 

@@ -1,7 +1,5 @@
 #include "ui/services/rig_settings.h"
 
-#include <QSettings>
-
 #include "log/rig_mapping.h"
 #include "ui/services/settings.h"
 
@@ -14,12 +12,12 @@ const QString kAddressKey = QStringLiteral("radio/address");
 
 }  // namespace
 
-bool RigOnSetting() { return OpenSettings()->value(kOnKey, false).toBool(); }
+bool RigOnSetting() { return Settings().Value(kOnKey, false).toBool(); }
 
 void SaveRigOnSetting(bool on) { SaveSetting(kOnKey, on); }
 
 QString RigAddressSetting() {
-  return OpenSettings()->value(kAddressKey, QString::fromLatin1(kDefaultRigAddress)).toString();
+  return Settings().Value(kAddressKey, QString::fromLatin1(kDefaultRigAddress)).toString();
 }
 
 std::optional<QString> ApplyRigOption(const QString& value) {

@@ -1,20 +1,33 @@
 // The operator's choices kept between runs (the UTC clock, the radio, the CW
-// keyer), in the user's configuration folder.
+// keyer), in the user's configuration file (~/.config/Kestavola/Kestavola.conf).
+// One store, one rule for failures: a choice that cannot be written is an
+// error the operator is told of, as a failed save is.
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QVariant>
-#include <memory>
 #include <optional>
-
-class QSettings;
 
 namespace kestavola {
 
-std::unique_ptr<QSettings> OpenSettings();
+class Settings {
+ public:
+  Settings();
 
-// Written to the file now; a choice that would be lost at the next start
-// throws IoError with the file's name.
+  QVariant Value(const QString& key, const QVariant& fallback) const;
+  // Written to the file now; a choice that would be lost at the next start
+  // throws IoError naming the file.
+  void Save(const QString& key, const QVariant& value);
+  // Every choice forgotten, as at the first start.
+  void Clear();
+  QString FileName() const { return store_.fileName(); }
+
+ private:
+  QSettings store_;
+};
+
+// One choice saved as Settings::Save saves it.
 void SaveSetting(const QString& key, const QVariant& value);
 
 // A start-up option HOST:PORT (--rig, --cw): a valid address is kept under

@@ -4,12 +4,11 @@
 
 #include "log/qso_line.h"
 #include "ui/platform/ansi_codec.h"
-#include "ui/app/program.h"
 
 namespace kestavola {
 
-SummaryLine::SummaryLine(QLabel* label, ContestLog& log, const SharedState& state)
-    : QObject(label), label_(label), log_(log), state_(state), summary_(log) {
+SummaryLine::SummaryLine(QLabel* label, ContestLog& log)
+    : QObject(label), label_(label), log_(log), summary_(log) {
   log_.AddObserver(this);
   Show();
 }
@@ -17,7 +16,7 @@ SummaryLine::SummaryLine(QLabel* label, ContestLog& log, const SharedState& stat
 SummaryLine::~SummaryLine() { log_.RemoveObserver(this); }
 
 void SummaryLine::Show() {
-  const bool vhf = IsVhfCategory(state_.Category);
+  const bool vhf = IsVhfCategory(log_.Header()[HeaderField::Category]);
   const QString full = FromAnsi(summary_.Text(vhf));
   // The first wording whose line fits the label; the figures are never cut.
   QString shown = full;

@@ -98,7 +98,7 @@ QsoFields TEditForm::Contact() const {
 void TEditForm::ComboBox2Change() { SetReportsForMode(ui->ComboBox2->currentIndex(), *ui->Edit7, *ui->Edit5); }
 
 void TEditForm::Refuse(const QString& error, QWidget* field) {
-  platform_.MessageBox(this, error, QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
+  platform_.ShowBox(this, MsgKind::Error, error);
   field->setFocus();
 }
 

@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "log/contest_log.h"
 #include "log/cw_keying.h"
 #include "log/cw_messages.h"
 #include "log/log_header.h"
 #include "log/qso_line.h"
-#include "ui/app/program.h"
 #include "ui/platform/ansi_codec.h"
 #include "ui/platform/guard.h"
 #include "ui/services/cw_keyer.h"
@@ -115,7 +115,7 @@ bool TForm1::CwKeyDown(int key, Qt::KeyboardModifiers shift, bool repeat) {
 // The fields as they stand now: the sent number is the one the next contact carries.
 void TForm1::SendCwMessage(int index) {
   const CwMessageSettings messages = CwMessagesSetting();
-  const ContestLog& log = program_.log;
+  const ContestLog& log = log_;
   std::string lastCall;
   if (log.Count() > 0)
     if (const std::optional<QsoFields> last = ReadQsoLine(log.Line(log.Count() - 1))) lastCall = last->call;

@@ -6,6 +6,7 @@
 // check before a save), radio.cpp (band and mode from the radio),
 // log_corrections.cpp (the list's keys, correcting and deleting a contact),
 // cw_keys.cpp (CW messages through the keyer daemon).
+// It knows no other window: what they are to do is announced by a signal.
 #pragma once
 
 #include <QWidget>
@@ -13,7 +14,9 @@
 #include <optional>
 #include <string>
 
+#include "log/cabrillo.h"
 #include "ui/widgets/up_down.h"
+#include "ui/windows/shared_state.h"
 
 class QTimer;
 
@@ -30,8 +33,7 @@ QString HelpTextPath(const QString& programFolder);
 class DupeMarker;
 class SummaryLine;
 class LogModel;
-class Program;
-struct SharedState;
+class ContestLog;
 class Platform;
 struct CategoryEntry;
 struct ContactContinuation;
@@ -43,10 +45,10 @@ class CwMessagesWindow;
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm1(Program& program);
+  TForm1(ContestLog& log, SharedState& state, Platform& platform);
   ~TForm1() override;
 
-  // What the other windows and the loader ask of this one.
+  // What the program asks of this one, for the other windows and the loader.
   void SetOwnCall(const QString& call);
   // The own call sign read from a file, kept whole however long it is.
   void TakeLoadedCall(const std::string& call);
@@ -120,6 +122,22 @@ class TForm1 : public QWidget {
   void ButtonCwMessagesClick();
   bool CwKeyDown(int key, Qt::KeyboardModifiers shift, bool repeat);
 
+ signals:
+  // "Nagłówek": the header window wanted, the cursor in its call sign field.
+  void HeaderWanted();
+  // The own call sign typed here before the header was confirmed: the header
+  // window takes it and shows itself.
+  void OwnCallTyped(const QString& call);
+  // "Zapisz plik ADIF": this window is hidden; the export window opens with these defaults.
+  void AdifExportWanted(const QString& comment, const QString& operatorCall);
+  // A file read as a log, to be put into the log and the windows; the
+  // receiver may take its contacts.
+  void LogRead(LoadedCabrillo& log);
+  // The log saved as these bytes.
+  void LogSaved(const std::string& file);
+  // The program ends with nothing left to save.
+  void Leaving();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -172,10 +190,10 @@ class TForm1 : public QWidget {
   void ClockTick();
 
   std::unique_ptr<Ui::TForm1> ui;
-  Program& program_;
+  ContestLog& log_;
   SharedState& state_;
   Platform& platform_;
-  LogModel* log_;
+  LogModel* model_;
   DupeMarker* dupeMarker_ = nullptr;
   SummaryLine* summary_ = nullptr;
   RigClient* rig_ = nullptr;

@@ -9,7 +9,6 @@
 #include "ui/widgets/log_model.h"
 #include "ui/windows/main_window/main_window.h"
 #include "ui/platform/platform.h"
-#include "ui/app/program.h"
 #include "ui_main_window.h"
 
 namespace kestavola {
@@ -129,7 +128,7 @@ void TForm1::Edit6Exit() {
 void TForm1::Edit8Change() {
   if (!ui->CheckBox1->isChecked()) return;
   if (const QString error = CheckCountedSerial(ui->Edit8->text(), false); !error.isEmpty()) {
-    platform_.MessageBox(this, error, QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
+    platform_.ShowBox(this, MsgKind::Error, error);
     ui->Edit8->setFocus();
   }
 }
@@ -137,8 +136,7 @@ void TForm1::Edit8Change() {
 void TForm1::Button4Click() {
   if (RefuseWithoutHeader()) return;
   if (ui->Edit4->text().isEmpty()) {
-    platform_.MessageBox(this, QStringLiteral("Brak znaku stacji!"), QStringLiteral("Błąd"),
-                         MsgIcon::Error, MsgButtons::Ok);
+    platform_.ShowBox(this, MsgKind::Error, QStringLiteral("Brak znaku stacji!"));
     return;
   }
   // The serial number is read before the line goes in, so a number that cannot
@@ -147,26 +145,25 @@ void TForm1::Button4Click() {
   const long long nextSerial = counting ? StrToInt(ToAnsi(ui->Edit8->text())) + 1LL : 0;
 
   ShowClock();  // the contact takes the clock's time of this moment
-  ContestLog& log = program_.log;
   const bool vhf = IsVhfCategory(state_.Category);
   // On HF the sent region code of the header window, which the log's header holds.
-  log.Append(BuildQsoLine({.bandIndex = ui->ComboBox1->currentIndex(),
-                           .modeIndex = ui->ComboBox2->currentIndex(),
-                           .date = ToAnsi(ui->Edit2->text()),
-                           .time = ToAnsi(ui->Edit3->text()),
-                           .ownCall = ToAnsi(ui->Edit1->text()),
-                           .sentReport = ToAnsi(ui->Edit5->text()),
-                           .sentExchange = vhf ? ToAnsi(ui->Edit8->text()) : log.Header()[HeaderField::Province],
-                           .call = ToAnsi(ui->Edit4->text()),
-                           .receivedReport = ToAnsi(ui->Edit7->text()),
-                           .receivedExchange = ToAnsi(ui->Edit6->text()),
-                           .vhf = vhf}));
+  log_.Append(BuildQsoLine({.bandIndex = ui->ComboBox1->currentIndex(),
+                            .modeIndex = ui->ComboBox2->currentIndex(),
+                            .date = ToAnsi(ui->Edit2->text()),
+                            .time = ToAnsi(ui->Edit3->text()),
+                            .ownCall = ToAnsi(ui->Edit1->text()),
+                            .sentReport = ToAnsi(ui->Edit5->text()),
+                            .sentExchange = vhf ? ToAnsi(ui->Edit8->text()) : log_.Header()[HeaderField::Province],
+                            .call = ToAnsi(ui->Edit4->text()),
+                            .receivedReport = ToAnsi(ui->Edit7->text()),
+                            .receivedExchange = ToAnsi(ui->Edit6->text()),
+                            .vhf = vhf}));
   if (counting) ui->Edit8->setText(QString::number(nextSerial));
   state_.LogUnsaved = true;
   ui->Edit4->clear();
   ui->Edit6->clear();
   ui->Edit4->setFocus();
-  const QModelIndex last = log_->index(log_->rowCount() - 1);
+  const QModelIndex last = model_->index(model_->rowCount() - 1);
   ui->ListBox1->setCurrentIndex(last);
   ui->ListBox1->scrollTo(last);
 }
