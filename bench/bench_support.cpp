@@ -52,7 +52,7 @@ std::optional<QString> BenchDesktop::SaveFileName(QWidget* parent, const QString
 
 MsgResult BenchDesktop::MessageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
                                    MsgButtons buttons) {
-  if (title == QStringLiteral("Informacja")) informed = std::chrono::steady_clock::now();
+  if (title == StyleOf(MsgKind::Information).title) informed = std::chrono::steady_clock::now();
   return FakePlatform::MessageBox(parent, text, title, icon, buttons);
 }
 

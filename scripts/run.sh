@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset app >/dev/null
-cmake --build --preset app
+# The program alone: the benchmarks the preset also builds are for scripts/bench.sh.
+cmake --build --preset app --target kestavola
 exec ./build/app/kestavola "$@"

@@ -44,10 +44,13 @@ class Short {
     size_ = size;
     return *this;
   }
-  Short& AddWithoutBlanks(std::string_view text) {
+  // At most `most` characters of the text, its blanks left out.
+  Short& AddWithoutBlanks(std::string_view text, std::size_t most = sizeof text_) {
     std::size_t size = size_;
-    for (char c : text)
+    for (char c : text) {
+      if (size == most) break;
       if (c != ' ') text_[size++] = c;
+    }
     size_ = size;
     return *this;
   }
@@ -71,11 +74,51 @@ class Short {
   std::size_t size_ = 0;
 };
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Serial numbers go in the Integer fields SRX and STX; anything else typed
 // there (region codes, a serial with letters, nothing) in their String kin.
-bool IsWholeNumber(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+bool IsWholeNumber(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit); }
+
+bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+
+// A Maidenhead locator of four or six characters: a field of two letters A-R,
+// a square of two digits, then maybe a subsquare of two letters A-X; of
+// either case, as a strict reader takes them.
+bool IsLocator(std::string_view s) {
+  const auto letter = [](char c, char last) {
+    c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return c >= 'A' && c <= last;
+  };
+  if (s.size() != 4 && s.size() != 6) return false;
+  return letter(s[0], 'R') && letter(s[1], 'R') && IsDigit(s[2]) && IsDigit(s[3]) &&
+         (s.size() == 4 || (letter(s[4], 'X') && letter(s[5], 'X')));
 }
+
+// The VHF received exchange holds the serial and the locator as the operator
+// typed them, without blanks: most often the serial's digits, however many,
+// then the locator; sometimes the locator first. Split by their form, never
+// by columns, so a serial of other than three digits leaves the locator
+// whole; what is no locator stays with the serial (SRX_STRING).
+struct VhfExchange {
+  std::string_view serial, locator;
+};
+
+VhfExchange SplitVhfExchange(std::string_view x) {
+  for (const std::size_t n : {6u, 4u})
+    if (x.size() >= n && IsLocator(x.substr(x.size() - n)) && AllDigits(x.substr(0, x.size() - n)))
+      return {x.substr(0, x.size() - n), x.substr(x.size() - n)};
+  for (const std::size_t n : {6u, 4u})
+    if (x.size() >= n && IsLocator(x.substr(0, n)) && AllDigits(x.substr(n))) return {x.substr(n), x.substr(0, n)};
+  // A serial typed with a letter in it, in front of the locator.
+  for (const std::size_t n : {6u, 4u})
+    if (x.size() >= n && IsLocator(x.substr(x.size() - n))) return {x.substr(0, x.size() - n), x.substr(x.size() - n)};
+  return {x, {}};
+}
+
+// The most characters of a VHF received exchange taken: the builder writes
+// nine; a longer one comes only from a file written elsewhere.
+constexpr std::size_t kMostExchange = 14;
 
 // Field openings and data are put side by side through a pointer the
 // compiler can keep in a register; the length of the data is counted, never
@@ -164,8 +207,16 @@ class RecordWriter {
     if (const std::string_view mode = Mode(line); !mode.empty()) to = Field(to, "MODE", mode);
     to = Field(to, "CALL", Short().AddWithoutBlanks(Columns(line, 55, 14)));
     to = Field(to, "RST_RCVD", Short().AddWithoutFirstBlank(Columns(line, 69, 3)));
-    to = SerialField(to, "SRX", "SRX_STRING", Short().AddWithoutBlanks(Columns(line, 73, vhf ? 3 : 5)));
-    if (vhf) to = Field(to, "GRIDSQUARE", Columns(line, 76, 6));
+    if (vhf) {
+      // From column 73 to the line's end: a line written elsewhere may hold
+      // a longer exchange than the nine columns the Add gives it.
+      const Short exchange = Short().AddWithoutBlanks(Columns(line, 73, std::string_view::npos), kMostExchange);
+      const VhfExchange split = SplitVhfExchange(exchange);
+      to = SerialField(to, "SRX", "SRX_STRING", split.serial);
+      if (!split.locator.empty()) to = Field(to, "GRIDSQUARE", split.locator);
+    } else {
+      to = SerialField(to, "SRX", "SRX_STRING", Short().AddWithoutBlanks(Columns(line, 73, 5)));
+    }
     to = Field(to, "RST_SENT", Short().AddWithoutFirstBlank(Columns(line, 45, 3)));
     if (vhf) to = SerialField(to, "STX", "STX_STRING", Short().AddWithoutBlanks(Columns(line, 49, 5)));
     assert(static_cast<std::size_t>(to - (out.data() + start)) <= kMostFromLine);
@@ -190,10 +241,11 @@ class RecordWriter {
   }
 
   // The fields read from a line take their names, their lengths and at most
-  // 14 characters of data each: 196 characters at the most ("<CALL:14>" and
-  // the call sign, "<SRX_STRING:5>" and five characters, and so on). A record
-  // is written into room for more than that and the tail.
-  static constexpr std::size_t kMostFromLine = 196;
+  // 14 characters of data each: 200 characters at the most ("<CALL:14>" and
+  // the call sign, "<SRX_STRING:5>" and five characters, a VHF exchange of 14
+  // characters split as "<SRX_STRING:10>" and "<GRIDSQUARE:4>", and so on). A
+  // record is written into room for more than that and the tail.
+  static constexpr std::size_t kMostFromLine = 200;
   static constexpr std::size_t kRoom = 256;
 
   const AdifExportSettings& settings_;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace kestavola {
 
@@ -14,6 +14,6 @@ int DaysInMonth(int year, int month);
 
 // A ten-character date "yyyy?mm?dd" with digits in its eight number places and
 // any separators, when it names a day of years 1 to 9999; nothing otherwise.
-std::optional<Date> RealDate(const std::string& text);
+std::optional<Date> RealDate(std::string_view text);
 
 }  // namespace kestavola

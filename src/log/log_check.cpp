@@ -12,6 +12,7 @@
 #include "log/calendar.h"
 #include "log/dupe_index.h"
 #include "log/exchange_rule.h"
+#include "log/qso_line.h"
 
 namespace kestavola {
 
@@ -32,34 +33,55 @@ std::string_view Field(std::string_view line, std::size_t pos, std::size_t n) {
   return pos - 1 < line.size() ? line.substr(pos - 1, n) : std::string_view();
 }
 
-std::string_view DateOf(std::string_view line) { return Field(line, 15, 10); }
-std::string_view TimeOf(std::string_view line) { return Field(line, 26, 4); }
+// What the check reads of a line: its fields as the correction window reads
+// them, or, for a line that reader cannot read back, the columns where the
+// builder puts them.
+struct Read {
+  const QsoFieldViews* fields;  // none when the line cannot be read back
+  std::string_view line;
 
-bool GoodDate(std::string_view line) {
-  const std::string_view date = DateOf(line);
-  return RealDate(std::string(date)) && date[4] == '-' && date[7] == '-';
-}
+  std::string_view Date() const { return fields ? fields->date : Field(line, 15, 10); }
+  std::string_view Time() const { return fields ? fields->time : Field(line, 26, 4); }
+  bool HasExchange(bool vhf) const {
+    return fields ? !fields->receivedExchange.empty() : HasNonBlank(Field(line, 73, vhf ? 9 : 5));
+  }
+  std::string_view Serial() const { return fields ? fields->sentExchange : Field(line, 49, 5); }
+  // A contact without a call sign repeats nothing, as on screen.
+  std::optional<std::uint64_t> ContactKey() const {
+    if (!fields) {
+      if (!HasNonBlank(Field(line, 55, 14))) return std::nullopt;
+      return DupeKeyOfLine(line);
+    }
+    if (!HasNonBlank(fields->call)) return std::nullopt;
+    // With a frequency and a mode the line's own columns give the same key,
+    // the quicker way.
+    if (fields->bandIndex >= 0 && fields->modeIndex >= 0 && fields->call.data() == line.data() + 54 &&
+        fields->call.size() <= 14)
+      return DupeKeyOfLine(line);
+    return DupeKey(FrequencyColumns(fields->bandIndex, fields->vhf), ModeColumns(fields->modeIndex), fields->call);
+  }
+
+  static bool HasNonBlank(std::string_view s) { return s.find_first_not_of(' ') != std::string_view::npos; }
+};
+
+bool GoodDate(std::string_view date) { return RealDate(date) && date[4] == '-' && date[7] == '-'; }
 
 int TwoDigits(std::string_view s) { return (s[0] - '0') * 10 + (s[1] - '0'); }
 
-bool GoodTime(std::string_view line) {
-  const std::string_view time = TimeOf(line);
+bool GoodTime(std::string_view time) {
   return time.size() == 4 && AllDigits(time) && TwoDigits(time) <= 23 && TwoDigits(time.substr(2)) <= 59;
 }
 
 // yyyy-mm-dd and hhmm of good dates and times compare in time order as texts.
-bool Earlier(std::string_view line, std::string_view before) {
-  if (DateOf(line) != DateOf(before)) return DateOf(line) < DateOf(before);
-  return TimeOf(line) < TimeOf(before);
-}
-
-bool HasNonBlank(std::string_view s) { return s.find_first_not_of(' ') != std::string_view::npos; }
+struct When {
+  std::string_view date, time;
+  bool operator<(const When& other) const { return date != other.date ? date < other.date : time < other.time; }
+};
 
 // A sent serial number as a number is the same with leading zeros. Its at
 // most five characters are packed into one key, with their count, so that
 // the serials need no text of their own.
-std::optional<std::uint64_t> SerialKey(std::string_view line) {
-  std::string_view serial = Field(line, 49, 5);
+std::optional<std::uint64_t> SerialKey(std::string_view serial) {
   const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
   while (!serial.empty() && trimmed(serial.front())) serial.remove_prefix(1);
   while (!serial.empty() && trimmed(serial.back())) serial.remove_suffix(1);
@@ -67,9 +89,9 @@ std::optional<std::uint64_t> SerialKey(std::string_view line) {
     const std::size_t first = serial.find_first_not_of('0');
     serial = first == std::string_view::npos ? serial.substr(0, 1) : serial.substr(first);
   }
+  if (serial.empty()) return std::nullopt;
   std::uint64_t key = serial.size();
   for (char c : serial) key = key << 8 | static_cast<unsigned char>(c);
-  if (serial.empty()) return std::nullopt;
   return key;
 }
 
@@ -80,7 +102,8 @@ struct Reason {
 };
 
 // In the order of LogFault.
-constexpr std::array<Reason, 7> kReasons{{
+constexpr std::array<Reason, 8> kReasons{{
+    {"pola poza swoimi kolumnami", nullptr},
     {"b\xB3\xEA" "dna data", nullptr},                                       // błędna data
     {"b\xB3\xEA" "dny czas", nullptr},                                       // błędny czas
     {"czas wcze\x9C" "niejszy ni\xBF w \xB3\xB9" "czno\x9C" "ci nr ", ""},  // czas wcześniejszy niż w łączności nr
@@ -94,54 +117,67 @@ constexpr std::array<Reason, 7> kReasons{{
 
 namespace {
 
-// For each contact, the number of the first contact with the same key before
-// it, 0 for a first one; a contact without a key takes no part. Sorting (key, number)
-// pairs keeps the check's memory to one pair a contact, freed at its end,
-// where a hash table's node a contact stayed in the heap after it.
-template <typename KeyOf>
-std::vector<std::uint32_t> FirstWithSameKey(const QsoLines& qsoLines, KeyOf keyOf) {
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
-  keyed.reserve(qsoLines.size());
-  for (std::size_t i = 0; i < qsoLines.size(); ++i)
-    if (const std::optional<std::uint64_t> key = keyOf(qsoLines[i]))
-      keyed.emplace_back(*key, static_cast<std::uint32_t>(i + 1));
-  std::sort(keyed.begin(), keyed.end());
-  std::vector<std::uint32_t> first(qsoLines.size() + 1, 0);
-  for (std::size_t i = 1; i < keyed.size(); ++i)
-    if (keyed[i].first == keyed[i - 1].first)
-      first[keyed[i].second] = first[keyed[i - 1].second] != 0 ? first[keyed[i - 1].second] : keyed[i - 1].second;
-  return first;
-}
+using Keyed = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
 
-// A contact without a call sign repeats nothing, as on screen.
-std::optional<std::uint64_t> ContactKey(std::string_view line) {
-  if (!HasNonBlank(Field(line, 55, 14))) return std::nullopt;
-  return DupeKeyOfLine(line);
+// A finding for each contact whose key an earlier contact had, naming the
+// first contact with it; a contact without a key takes no part. Sorting
+// (key, number) pairs keeps the check's memory to one pair a contact, where a
+// hash table's node a contact stayed in the heap after it.
+void AddRepeats(Keyed& keyed, LogFault fault, std::vector<LogFinding>& findings) {
+  std::sort(keyed.begin(), keyed.end());
+  std::uint32_t first = 0;
+  for (std::size_t i = 0; i < keyed.size(); ++i) {
+    if (i == 0 || keyed[i].first != keyed[i - 1].first)
+      first = keyed[i].second;
+    else
+      findings.push_back({keyed[i].second, fault, first});
+  }
 }
 
 }  // namespace
 
 std::vector<LogFinding> CheckLog(const QsoLines& qsoLines, bool vhf) {
+  // One reading of each line gives its own findings and its keys; the
+  // repeats, known once every key is, are put in behind each contact's own.
   std::vector<LogFinding> findings;
-  const std::vector<std::uint32_t> firstContact = FirstWithSameKey(qsoLines, ContactKey);
-  const std::vector<std::uint32_t> firstSerial = vhf ? FirstWithSameKey(qsoLines, SerialKey) : std::vector<std::uint32_t>();
-  std::optional<std::size_t> lastTimed;  // the last contact with a good date and time
+  Keyed keyed;  // of the contacts, later of the sent serials
+  keyed.reserve(qsoLines.size());
+  // A serial's key is its characters with their count, never 0.
+  std::vector<std::uint64_t> serials(vhf ? qsoLines.size() : 0);
+  When lastTimed;  // of the last contact with a good date and time, number lastTimedNumber
+  std::size_t lastTimedNumber = 0;
+  QsoFieldViews fields;
   for (std::size_t i = 0; i < qsoLines.size(); ++i) {
-    const std::string_view line = qsoLines[i];
-    const std::size_t n = i + 1;
-    const bool goodDate = GoodDate(line);
-    const bool goodTime = GoodTime(line);
+    const Read line{ReadQsoLineViews(qsoLines[i], fields) ? &fields : nullptr, qsoLines[i]};
+    const auto n = static_cast<std::uint32_t>(i + 1);
+    if (!line.fields) findings.push_back({n, LogFault::NotInColumns});
+    const When when{line.Date(), line.Time()};
+    const bool goodDate = GoodDate(when.date);
+    const bool goodTime = GoodTime(when.time);
     if (!goodDate) findings.push_back({n, LogFault::BadDate});
     if (!goodTime) findings.push_back({n, LogFault::BadTime});
     if (goodDate && goodTime) {
-      if (lastTimed && Earlier(line, qsoLines[*lastTimed - 1]))
-        findings.push_back({n, LogFault::EarlierThanBefore, *lastTimed});
-      lastTimed = n;
+      if (lastTimedNumber != 0 && when < lastTimed)
+        findings.push_back({n, LogFault::EarlierThanBefore, lastTimedNumber});
+      lastTimed = when;
+      lastTimedNumber = n;
     }
-    if (!HasNonBlank(Field(line, 73, vhf ? 9 : 5))) findings.push_back({n, LogFault::NoExchange});
-    if (firstContact[n] != 0) findings.push_back({n, LogFault::RepeatedContact, firstContact[n]});
-    if (vhf && firstSerial[n] != 0) findings.push_back({n, LogFault::RepeatedSerial, firstSerial[n]});
+    if (!line.HasExchange(vhf)) findings.push_back({n, LogFault::NoExchange});
+    if (const std::optional<std::uint64_t> key = line.ContactKey()) keyed.emplace_back(*key, n);
+    if (vhf) serials[i] = SerialKey(line.Serial()).value_or(0);
   }
+  AddRepeats(keyed, LogFault::RepeatedContact, findings);
+  if (vhf) {
+    keyed.clear();
+    for (std::size_t i = 0; i < serials.size(); ++i)
+      if (serials[i] != 0) keyed.emplace_back(serials[i], static_cast<std::uint32_t>(i + 1));
+    std::vector<std::uint64_t>().swap(serials);
+    AddRepeats(keyed, LogFault::RepeatedSerial, findings);
+  }
+  // In log order; a contact's own in the order they were found, which is the
+  // order of LogFault.
+  std::stable_sort(findings.begin(), findings.end(),
+                   [](const LogFinding& a, const LogFinding& b) { return a.contact < b.contact; });
   return findings;
 }
 

@@ -1,6 +1,8 @@
 // The log checked before it goes to the contest: the faults that log checkers
-// reject and the contest's rules strike, read from the QSO lines' fixed
-// columns. Texts are Windows-1250 bytes.
+// reject and the contest's rules strike. Each line is read as the correction
+// window reads it, so a field stands where the line's own reports put it; a
+// line that reading cannot give back is named, and read at the columns where
+// the Add puts each field. Texts are Windows-1250 bytes.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +15,8 @@
 namespace kestavola {
 
 enum class LogFault {
+  NotInColumns,       // the fields cannot be read back from their columns (a field
+                      // ran past its columns, or the line was written elsewhere)
   BadDate,            // not yyyy-mm-dd, or no day of the calendar
   BadTime,            // not hhmm of a day
   EarlierThanBefore,  // earlier than the contact before it with a good date and time

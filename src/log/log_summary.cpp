@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -20,11 +21,21 @@ struct Shown {
 constexpr Shown kHfShown[] = {{0, 0, "80M SSB"}, {0, 1, "80M CW"}, {1, 0, "40M SSB"}, {1, 1, "40M CW"}};
 constexpr Shown kVhfShown[] = {{2, 0, "SSB"}, {2, 1, "CW"}, {2, 2, "FM"}};
 
-// Windows-1250: "Łączności: ", the middle dot between the parts, "powtórzone: ".
-constexpr const char* kContacts = "\xA3\xB9" "czno\x9C" "ci: ";
-constexpr const char* kSeparator = " \xB7 ";
-constexpr const char* kRepeated = "powt\xF3rzone: ";
-constexpr const char* kLastHour = "ostatnia godzina: ";
+// The words before the figures, in Windows-1250 ("Łączności: ",
+// "powtórzone: "), and the middle dot between the parts: in full, then
+// shorter for a line whose figures have grown too wide for the full words.
+struct Words {
+  const char* contacts;
+  const char* separator;
+  const char* repeated;
+  const char* lastHour;
+};
+constexpr Words kWords[] = {
+    {"\xA3\xB9" "czno\x9C" "ci: ", " \xB7 ", "powt\xF3rzone: ", "ostatnia godzina: "},
+    {"\xA3\xB9" "czno\x9C" "ci: ", " \xB7 ", "powt.: ", "ost. godz.: "},
+    {"QSO: ", " \xB7 ", "powt. ", "godz. "},
+};
+static_assert(std::size(kWords) == static_cast<std::size_t>(SummaryWording::Shortest) + 1);
 
 constexpr long long kMinutesPerDay = 24 * 60;
 constexpr long long kHour = 60;
@@ -128,13 +139,14 @@ std::size_t LogSummary::LastHour() const {
   return count;
 }
 
-std::string LogSummary::Text(bool vhf) const {
-  std::string text = kContacts + std::to_string(contacts_);
-  const auto append = [&](const std::string& part) { text += kSeparator + part; };
+std::string LogSummary::Text(bool vhf, SummaryWording wording) const {
+  const Words& words = kWords[static_cast<std::size_t>(wording)];
+  std::string text = words.contacts + std::to_string(contacts_);
+  const auto append = [&](const std::string& part) { text += words.separator + part; };
   for (const Shown& s : vhf ? std::span<const Shown>(kVhfShown) : std::span<const Shown>(kHfShown))
     append(std::string(s.label) + ' ' + std::to_string(byBandAndMode_[s.band][s.mode]));
-  append(kRepeated + std::to_string(Repeated()));
-  append(kLastHour + std::to_string(LastHour()));
+  append(words.repeated + std::to_string(Repeated()));
+  append(words.lastHour + std::to_string(LastHour()));
   return text;
 }
 

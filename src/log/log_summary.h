@@ -14,6 +14,11 @@
 
 namespace kestavola {
 
+// The words of the summary line: in full, and two shorter forms with the same
+// figures for a line that would not fit ("powt.: ", "ost. godz.: "; then
+// "QSO: ", "powt. ", "godz. ").
+enum class SummaryWording { Full, Short, Shortest };
+
 class LogSummary : private LogObserver {
  public:
   explicit LogSummary(ContestLog& log);
@@ -31,7 +36,7 @@ class LogSummary : private LogObserver {
 
   // "Łączności: N · 80M SSB a · ..." in Windows-1250 bytes: band and mode on
   // HF, the modes alone on VHF.
-  std::string Text(bool vhf) const;
+  std::string Text(bool vhf, SummaryWording wording = SummaryWording::Full) const;
 
  private:
   void ContactsWillChange(const ContactChange& change) override;

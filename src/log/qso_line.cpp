@@ -68,17 +68,18 @@ namespace {
 
 constexpr std::size_t kSentReportAt = 44;      // column 45
 constexpr std::size_t kReceivedReportAt = 68;  // column 69
+constexpr std::size_t kCallBlanks = 15;        // the blanks the builder puts after the call
 
 // The text of columns [from, to) without the blanks that fill it on the right.
-std::string FilledLeft(std::string_view line, std::size_t from, std::size_t to) {
+std::string_view FilledLeft(std::string_view line, std::size_t from, std::size_t to) {
   std::string_view s = line.substr(from, to - from);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
+  return s;
 }
 
-std::string WithoutLeadingBlanks(std::string_view s) {
+std::string_view WithoutLeadingBlanks(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return std::string(s);
+  return s;
 }
 
 // A report has up to three characters, and what follows it was laid out by
@@ -96,13 +97,34 @@ std::array<std::size_t, 4> ReportLengths(std::string_view line, std::size_t at) 
 
 std::size_t AfterReport(std::size_t at, std::size_t length) { return at + length + (length == 2 ? 2 : 1); }
 
+// The report of this length at its column is followed by the blanks the
+// builder puts after it.
+bool ReportFilled(std::string_view line, std::size_t at, std::size_t length) {
+  const std::size_t end = AfterReport(at, length);
+  if (end > line.size()) return false;
+  for (std::size_t i = at + length; i < end; ++i)
+    if (line[i] != ' ') return false;
+  return true;
+}
+
+// The received exchange as the builder lays it out: blanks, then the typed
+// text without its blanks.
+bool RightAlignedWithoutBlanks(std::string_view columns) {
+  return WithoutLeadingBlanks(columns).find(' ') == std::string_view::npos;
+}
+
 }  // namespace
 
-std::optional<QsoFields> ReadQsoLine(std::string_view line) {
-  if (line.substr(0, 4) != "QSO:") return std::nullopt;
-  QsoFields f;
+// Each candidate layout is tested piece by piece against what the builder
+// would write for the fields it gives, in place: the check before a save
+// reads every line of the log this way, into the same fields, so a line
+// costs no copy.
+bool ReadQsoLineViews(std::string_view line, QsoFieldViews& f) {
+  if (line.substr(0, 4) != "QSO:") return false;
   std::size_t at = 4;
+  f.vhf = false;
   f.bandIndex = -1;
+  f.modeIndex = -1;
   if (line.substr(at, 6) == "144000") {
     f.vhf = true;
     f.bandIndex = 0;
@@ -115,7 +137,6 @@ std::optional<QsoFields> ReadQsoLine(std::string_view line) {
         break;
       }
   }
-  f.modeIndex = -1;
   // A mode is written with a blank either side.
   for (int mode = 0; mode < 3; ++mode)
     if (line.size() >= at + 4 && line[at] == ' ' && line.substr(at + 1, 2) == kMode[mode] && line[at + 3] == ' ') {
@@ -124,36 +145,60 @@ std::optional<QsoFields> ReadQsoLine(std::string_view line) {
       break;
     }
   // yyyy-mm-dd, blank, hhmm, blank, then the own call up to column 44.
-  if (line.size() < at + 16 || line[at + 10] != ' ' || line[at + 15] != ' ' ||
-      at + 16 > kSentReportAt)
-    return std::nullopt;
-  f.date = std::string(line.substr(at, 10));
-  f.time = std::string(line.substr(at + 11, 2)) + ":" + std::string(line.substr(at + 13, 2));
+  if (line.size() < at + 16 || line[at + 10] != ' ' || line[at + 15] != ' ' || at + 16 > kSentReportAt)
+    return false;
+  f.date = line.substr(at, 10);
+  f.time = line.substr(at + 11, 4);
   f.ownCall = FilledLeft(line, at + 16, kSentReportAt);
-  if (line.size() < kReceivedReportAt) return std::nullopt;
+  // Every line ends with one blank after its received exchange.
+  if (line.size() < kReceivedReportAt || line.back() != ' ') return false;
+  const std::size_t exchangeWidth = f.vhf ? 9 : 5;
 
   for (const std::size_t sentLength : ReportLengths(line, kSentReportAt)) {
     const std::size_t next = AfterReport(kSentReportAt, sentLength);
-    if (next + 6 > kReceivedReportAt) continue;
-    f.sentReport = std::string(line.substr(kSentReportAt, sentLength));
+    // The sent exchange's five columns and the blank before the call.
+    if (next + 6 > kReceivedReportAt || !ReportFilled(line, kSentReportAt, sentLength) || line[next + 5] != ' ')
+      continue;
+    f.sentReport = line.substr(kSentReportAt, sentLength);
     f.sentExchange = WithoutLeadingBlanks(line.substr(next, 5));
     // The call and its fifteen filling blanks are cut at column 68, so after a
     // short sent report and a short call the received report starts earlier.
     const std::size_t callAt = next + 6;
-    for (std::size_t receivedAt = kReceivedReportAt; receivedAt == kReceivedReportAt || receivedAt >= callAt + 15;
-         --receivedAt) {
+    for (std::size_t receivedAt = kReceivedReportAt;
+         receivedAt == kReceivedReportAt || receivedAt >= callAt + kCallBlanks; --receivedAt) {
       f.call = FilledLeft(line, callAt, receivedAt);
+      const std::size_t callEnd = callAt + f.call.size() + kCallBlanks;
+      if (receivedAt == kReceivedReportAt ? callEnd < receivedAt : callEnd != receivedAt) continue;
       for (const std::size_t receivedLength : ReportLengths(line, receivedAt)) {
-        f.receivedReport = std::string(line.substr(receivedAt, receivedLength));
-        const std::size_t exchangeAt = std::min(AfterReport(receivedAt, receivedLength), line.size());
-        f.receivedExchange = WithoutLeadingBlanks(line.substr(exchangeAt, f.vhf ? 9 : 5));
-        // Whatever the columns seemed to hold, only a line the builder gives
-        // back whole counts as read.
-        if (BuildQsoLine(f) == line) return f;
+        const std::size_t exchangeAt = AfterReport(receivedAt, receivedLength);
+        if (line.size() != exchangeAt + exchangeWidth + 1 || !ReportFilled(line, receivedAt, receivedLength))
+          continue;
+        const std::string_view exchange = line.substr(exchangeAt, exchangeWidth);
+        if (!RightAlignedWithoutBlanks(exchange)) continue;
+        f.receivedReport = line.substr(receivedAt, receivedLength);
+        f.receivedExchange = WithoutLeadingBlanks(exchange);
+        return true;
       }
     }
   }
-  return std::nullopt;
+  return false;
+}
+
+std::optional<QsoFields> ReadQsoLine(std::string_view line) {
+  QsoFieldViews v;
+  if (!ReadQsoLineViews(line, v)) return std::nullopt;
+  QsoFields f{.bandIndex = v.bandIndex,
+              .modeIndex = v.modeIndex,
+              .date = std::string(v.date),
+              .time = std::string(v.time.substr(0, 2)) + ":" + std::string(v.time.substr(2)),
+              .ownCall = std::string(v.ownCall),
+              .sentReport = std::string(v.sentReport),
+              .sentExchange = std::string(v.sentExchange),
+              .call = std::string(v.call),
+              .receivedReport = std::string(v.receivedReport),
+              .receivedExchange = std::string(v.receivedExchange),
+              .vhf = v.vhf};
+  return f;
 }
 
 }  // namespace kestavola

@@ -41,4 +41,22 @@ std::string BuildQsoLine(const QsoFields& f);
 // without their trailing ones; vhf follows the frequency "144000".
 std::optional<QsoFields> ReadQsoLine(std::string_view line);
 
+// The same reading as views of the line's own bytes, for a reader of every
+// line of a long log (the check before a save); the time is its hhmm columns.
+// False when the line cannot be read back; fields then holds no reading.
+struct QsoFieldViews {
+  int bandIndex = -1;
+  int modeIndex = -1;
+  bool vhf = false;
+  std::string_view date;
+  std::string_view time;
+  std::string_view ownCall;
+  std::string_view sentReport;
+  std::string_view sentExchange;
+  std::string_view call;
+  std::string_view receivedReport;
+  std::string_view receivedExchange;
+};
+bool ReadQsoLineViews(std::string_view line, QsoFieldViews& fields);
+
 }  // namespace kestavola

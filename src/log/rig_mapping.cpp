@@ -84,10 +84,12 @@ const char* ModeForRigMode(std::string_view mode) {
 std::string RigStatusText(const RigReading& reading) {
   const long long tenths = (reading.hz + 50) / 100;
   std::string text = GroupedThousands(tenths / 10) + ',' + static_cast<char>('0' + tenths % 10) + " kHz";
-  // Only what the label can show of a token: printable ASCII.
-  std::string mode;
-  for (char c : reading.mode)
-    if (c > ' ' && c < 127) mode += c;
+  // The token as it was taken, each byte that is not printable ASCII (a
+  // blank, a control or 8-bit byte) shown as '?': "US\x01B" is not USB, and
+  // must not look like it.
+  std::string mode = reading.mode;
+  for (char& c : mode)
+    if (c <= ' ' || c >= 127) c = '?';
   if (!mode.empty()) text += ' ' + mode;
   return text;
 }

@@ -25,7 +25,8 @@ const char* BandForFrequency(long long hz);
 const char* ModeForRigMode(std::string_view mode);
 
 // "3 520,0 kHz CW": kilohertz with a tenth, blank-grouped thousands and a
-// decimal comma, then the radio's mode.
+// decimal comma, then the radio's mode as taken, '?' for each byte of it
+// that is not printable ASCII.
 std::string RigStatusText(const RigReading& reading);
 
 // One poll in rigctld's default protocol: "f" (one line, the frequency in

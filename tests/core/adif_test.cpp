@@ -160,9 +160,22 @@ INSTANTIATE_TEST_SUITE_P(
                        kOwnCall},
         RecordCase{"VhfFlagSplitsAnHfLineToo", kHfLine,
                    With(kVhf, [](AdifExportSettings& s) { s.comment = ""; }),
-                   // columns 76-81 of a 78-character line hold three characters
-                   kHfHead + "<FREQ:5>3.500 <MODE:3>SSB <CALL:7>Q2BBB/P <RST_RCVD:2>59 <SRX_STRING:0> "
-                             "<GRIDSQUARE:3>CD  <RST_SENT:2>59 <STX_STRING:2>AB <MY_GRIDSQUARE:6>KO01AB " +
+                   // the HF exchange holds no locator
+                   kHfHead + "<FREQ:5>3.500 <MODE:3>SSB <CALL:7>Q2BBB/P <RST_RCVD:2>59 <SRX_STRING:2>CD "
+                             "<RST_SENT:2>59 <STX_STRING:2>AB <MY_GRIDSQUARE:6>KO01AB " +
+                       kOwnCall},
+        RecordCase{"VhfExchangeLongerThanItsColumnsInALoadedLine",
+                   // a line written elsewhere, one column longer than the Add makes it
+                   "QSO:144000 CW 2024-06-01 1712 Q1AAA         599     7 Q2CCC         599 1234KO02MD ", kVhf,
+                   kVhfHead + "<FREQ:7>144.000 <MODE:2>CW <CALL:5>Q2CCC <RST_RCVD:3>599 <SRX:4>1234 "
+                              "<GRIDSQUARE:6>KO02MD <RST_SENT:3>599 <STX:1>7 <MY_GRIDSQUARE:6>KO01AB "
+                              "<COMMENT:14>Kestavola 2024 " +
+                       kOwnCall},
+        RecordCase{"VhfExchangeOfTheMostCharactersTaken",
+                   "QSO:144000 CW 2024-06-01 1712 Q1AAA         599     7 Q2CCC         599 1234567890KO02MD ", kVhf,
+                   kVhfHead + "<FREQ:7>144.000 <MODE:2>CW <CALL:5>Q2CCC <RST_RCVD:3>599 <SRX:10>1234567890 "
+                              "<GRIDSQUARE:4>KO02 <RST_SENT:3>599 <STX:1>7 <MY_GRIDSQUARE:6>KO01AB "
+                              "<COMMENT:14>Kestavola 2024 " +
                        kOwnCall},
         RecordCase{"LowerCaseTagIsNoContact", "qso:" + kHfLine.substr(4), kHf, std::nullopt},
         RecordCase{"OtherLinesAreNoContacts", "X-QSO: " + kHfLine, kHf, std::nullopt},
@@ -179,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"LineCutInTheFrequency", kVhfLine.substr(0, 7),
                    With(kVhf, [](AdifExportSettings& s) { s.comment = ""; }),
                    "<QSO_DATE:0> <TIME_ON:2>00 <BAND:2>2M <FREQ:4>144. <CALL:0> <RST_RCVD:0> <SRX_STRING:0> "
-                   "<GRIDSQUARE:0> <RST_SENT:0> <STX_STRING:0> <MY_GRIDSQUARE:6>KO01AB " +
+                   "<RST_SENT:0> <STX_STRING:0> <MY_GRIDSQUARE:6>KO01AB " +
                        kOwnCall},
         RecordCase{"LineCutInTheLocator", kVhfLine.substr(0, 79), kVhf,
                    kVhfHead + "<FREQ:7>144.000 <MODE:2>CW <CALL:5>Q2CCC <RST_RCVD:3>599 <SRX:2>12 "
@@ -248,7 +261,26 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"VhfSerialsTypedAsText", true, "   7A", " 1AKO02MD",
                      "<SRX_STRING:2>1A <GRIDSQUARE:6>KO02MD <RST_SENT:3>599 <STX_STRING:2>7A "},
         ExchangeCase{"VhfLocatorOnlyAndNoSerialSent", true, "     ", "   KO02MD",
-                     "<SRX_STRING:0> <GRIDSQUARE:6>KO02MD <RST_SENT:3>599 <STX_STRING:0> "}),
+                     "<SRX_STRING:0> <GRIDSQUARE:6>KO02MD <RST_SENT:3>599 <STX_STRING:0> "},
+        // The serial and the locator split by their form, whatever their columns.
+        ExchangeCase{"VhfSerialOfTwoDigitsAndAFourCharacterLocator", true, "    7", "   12JO94",
+                     "<SRX:2>12 <GRIDSQUARE:4>JO94 <RST_SENT:3>599 <STX:1>7 "},
+        ExchangeCase{"VhfSerialOfFourDigits", true, "    7", " 1234JO94",
+                     "<SRX:4>1234 <GRIDSQUARE:4>JO94 <RST_SENT:3>599 <STX:1>7 "},
+        ExchangeCase{"VhfLocatorTypedFirst", true, "    7", "KO02MD012",
+                     "<SRX:3>012 <GRIDSQUARE:6>KO02MD <RST_SENT:3>599 <STX:1>7 "},
+        ExchangeCase{"VhfLocatorFirstThenDigitsThatAreNoSubsquare", true, "    7", "   JO9412",
+                     "<SRX:2>12 <GRIDSQUARE:4>JO94 <RST_SENT:3>599 <STX:1>7 "},
+        ExchangeCase{"VhfLowerCaseLocatorOfALoadedLine", true, "    7", "  7ko02md",
+                     "<SRX:1>7 <GRIDSQUARE:6>ko02md <RST_SENT:3>599 <STX:1>7 "},
+        ExchangeCase{"VhfSerialOnly", true, "    7", "      123",
+                     "<SRX:3>123 <RST_SENT:3>599 <STX:1>7 "},
+        ExchangeCase{"VhfNoLocatorIsText", true, "    7", "   12JZ94",
+                     "<SRX_STRING:6>12JZ94 <RST_SENT:3>599 <STX:1>7 "},
+        ExchangeCase{"VhfSubsquarePastX", true, "    7", "  7KO02MZ",
+                     "<SRX_STRING:7>7KO02MZ <RST_SENT:3>599 <STX:1>7 "},
+        ExchangeCase{"VhfNothingReceived", true, "    7", "         ",
+                     "<SRX_STRING:0> <RST_SENT:3>599 <STX:1>7 "}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(AdifFile, HeaderThenOneRecordPerContactEachEndedByCrLf) {

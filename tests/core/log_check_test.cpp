@@ -16,11 +16,12 @@ struct Contact {
   int band = 0;
   int mode = 0;
   const char* serial = "1";  // VHF: the sent serial number
+  const char* report = "59";  // the sent report
 };
 
 std::string Line(const Contact& c, bool vhf) {
   return BuildQsoLine({.bandIndex = c.band, .modeIndex = c.mode, .date = c.date, .time = c.time,
-                       .ownCall = "Q1AAA", .sentReport = "59",
+                       .ownCall = "Q1AAA", .sentReport = c.report,
                        .sentExchange = vhf ? c.serial : "ABC", .call = c.call,
                        .receivedReport = "57", .receivedExchange = c.exchange, .vhf = vhf});
 }
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"DateNotTenCharactersShiftsTheTimeToo",
                   false,
                   {{.date = "2024-5-12", .call = "A1"}},
-                  {{1, BadDate, 0}, {1, BadTime, 0}}},
+                  {{1, NotInColumns, 0}, {1, BadDate, 0}, {1, BadTime, 0}}},
         CheckCase{"Times",
                   false,
                   {{.time = "00:00", .call = "A1"},
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {.date = "2024-05-13", .time = "1a:00", .call = "A6"},
                    {.date = "2024-05-13", .time = "", .call = "A7"}},
                   {{3, BadTime, 0}, {4, BadTime, 0}, {5, BadTime, 0}, {6, BadTime, 0},
-                   {7, BadTime, 0}}},
+                   {7, NotInColumns, 0}, {7, BadTime, 0}}},
         CheckCase{"EarlierThanTheContactBefore",
                   false,
                   {{.time = "10:00", .call = "A1"},
@@ -159,6 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {.time = "17:05", .call = "A6", .exchange = "6KO02MD", .serial = "12345"},
                    {.time = "17:06", .call = "A7", .exchange = "7KO02MD", .serial = "1234"}},
                   {{2, RepeatedSerial, 1}, {5, RepeatedSerial, 3}}},
+        // A report shorter than two characters moves the serial and the call
+        // to the left; they are read where the line has them.
+        CheckCase{"RepeatsAfterReportsOfEveryLength",
+                  true,
+                  {{.time = "17:00", .exchange = "1KO02MD", .serial = "A1", .report = ""},
+                   {.time = "17:01", .exchange = "2KO02MD", .serial = "A1", .report = "5"},
+                   {.time = "17:02", .exchange = "3KO02MD", .serial = "A1", .report = "59"},
+                   {.time = "17:03", .exchange = "4KO02MD", .serial = "A1", .report = "599"},
+                   {.time = "17:04", .call = "Q2BB", .exchange = "5KO02MD", .serial = "1A", .report = "5"}},
+                  {{2, RepeatedContact, 1}, {2, RepeatedSerial, 1},
+                   {3, RepeatedContact, 1}, {3, RepeatedSerial, 1},
+                   {4, RepeatedContact, 1}, {4, RepeatedSerial, 1}}},
         CheckCase{"AContactWithSeveralFaults",
                   true,
                   {{.time = "17:00", .exchange = "1KO02MD", .serial = "1"},
@@ -170,6 +183,60 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, RepeatedSerial, 1}}},
         CheckCase{"EmptyLog", false, {}, {}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Lines of a file that the correction window cannot read back: each is
+// named, and read where the Add puts each field (the call at 55-68, the sent
+// serial at 49-53, the received exchange from 73), so it still takes part in
+// the other checks.
+struct WrittenCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::vector<Found> expected;
+};
+
+void PrintTo(const WrittenCase& c, std::ostream* os) { *os << c.name; }
+
+class LinesPastTheirColumns : public testing::TestWithParam<WrittenCase> {};
+
+TEST_P(LinesPastTheirColumns, AreNamedAndStillChecked) {
+  std::vector<Found> found;
+  for (const LogFinding& f : CheckLog(GetParam().lines, true)) found.push_back({f.contact, f.fault, f.other});
+  EXPECT_EQ(found, GetParam().expected);
+}
+
+const std::string kClean = "QSO:144000 CW 2024-05-12 1705 Q1AAA         599    12 Q2BBB         579 007AB12CD ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LinesPastTheirColumns,
+    testing::Values(
+        WrittenCase{"CallOfFortyCharactersGluedToTheReport",
+                    {kClean,
+                     "QSO:144000 CW 2024-05-12 1706 Q1AAA         599    12 "
+                     "Q2BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB579 008AB12CD "},
+                    {{2, NotInColumns, 0}, {2, RepeatedSerial, 1}}},
+        WrittenCase{"SerialOfSixDigits",
+                    {kClean,
+                     "QSO:144000 CW 2024-05-12 1706 Q1AAA         599 123456 Q3CCC         579 008AB12CD "},
+                    {{2, NotInColumns, 0}}},
+        WrittenCase{"ExchangeOfTenCharacters",
+                    {kClean,
+                     "QSO:144000 CW 2024-05-12 1706 Q1AAA         599    13 Q2BBB         579 1234KO02MD "},
+                    {{2, NotInColumns, 0}, {2, RepeatedContact, 1}}},
+        WrittenCase{"NoFinalBlank",
+                    {kClean,
+                     "QSO:144000 CW 2024-05-12 1706 Q1AAA         599    13 Q3CCC         579 008AB12CD"},
+                    {{2, NotInColumns, 0}}},
+        WrittenCase{"ShortLine",
+                    {kClean, "QSO:144000 CW 2024-05-12 1706 Q1AAA         599    12"},
+                    {{2, NotInColumns, 0}, {2, NoExchange, 0}, {2, RepeatedSerial, 1}}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(LogCheck, NamesALineNotInItsColumns) {
+  const std::vector<std::string> lines = {
+      "QSO:144000 CW 2024-05-12 1705 Q1AAA         599 123456 Q3CCC         579 008AB12CD "};
+  EXPECT_EQ(DescribeFindings(lines, true),
+            std::vector<std::string>{"1: pola poza swoimi kolumnami: " + lines[0]});
+}
 
 // The texts as the operator reads them, in Windows-1250 bytes.
 TEST(LogCheck, DescribesEachFindingWithItsNumberReasonAndLine) {

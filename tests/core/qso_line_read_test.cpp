@@ -69,6 +69,34 @@ TEST(ReadQsoLine, EveryBuiltLineRebuildsToTheSameBytes) {
   }
 }
 
+// The reading is checked against the builder's layout in place, piece by
+// piece: a line changed by one character (a blank or a letter put in, taken
+// out or written over) is either refused or read into fields that give it back.
+TEST(ReadQsoLine, ALineItTakesRebuildsToTheSameBytes) {
+  FieldMaker maker(20261218);
+  std::mt19937 random(7);
+  const auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  int taken = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string line = BuildQsoLine(maker.Next());
+    const std::size_t at = pick(line.size());
+    const char c = " A5"[pick(3)];
+    switch (pick(3)) {
+      case 0: line.insert(at, 1, c); break;
+      case 1: line.erase(at, 1); break;
+      default: line[at] = c; break;
+    }
+    QsoFieldViews views;
+    const bool viewed = ReadQsoLineViews(line, views);
+    const std::optional<QsoFields> read = ReadQsoLine(line);
+    ASSERT_EQ(viewed, read.has_value()) << line;
+    if (!read) continue;
+    ++taken;
+    ASSERT_EQ(BuildQsoLine(*read), line);
+  }
+  EXPECT_GT(taken, 4000) << "a third of the changed lines are ones the builder makes: the test has lines to read";
+}
+
 TEST(ReadQsoLine, GivesTheFieldsOfTheWorkedLines) {
   const auto hf = ReadQsoLine("QSO:  7000 CW 2024-05-12 0412 Q1AAA         599  PO/3 Q2BBB         57  GDA/3 ");
   ASSERT_TRUE(hf);

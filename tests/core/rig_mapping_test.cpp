@@ -38,7 +38,12 @@ TEST(RigMapping, StatusTextInPolishFigures) {
       {{999'950, "AM"}, "1 000,0 kHz AM"},
       {{136'000, ""}, "136,0 kHz"},
       {{40, "CW"}, "0,0 kHz CW"},
-      {{7'000'000, "C\tW\x01\xb9"}, "7 000,0 kHz CW"},  // no control or 8-bit bytes reach the label
+      // No control or 8-bit byte reaches the label, and no token looks like
+      // one the lists take when it is not.
+      {{7'000'000, "C\tW\x01\xb9"}, "7 000,0 kHz C?W??"},
+      {{7'000'000, "US\x01" "B\xff"}, "7 000,0 kHz US?B?"},
+      {{7'000'000, " USB"}, "7 000,0 kHz ?USB"},
+      {{7'000'000, "USB\r"}, "7 000,0 kHz USB?"},
   };
   for (const auto& [reading, text] : cases) EXPECT_EQ(RigStatusText(reading), text);
 }

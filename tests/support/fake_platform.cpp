@@ -2,20 +2,10 @@
 
 namespace kestavola::testing {
 
-AskedBox ErrorBox(const QString& text) { return {text, QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok}; }
-AskedBox WarningBox(const QString& text) {
-  return {text, QStringLiteral("Ostrzeżenie"), MsgIcon::Warning, MsgButtons::YesNoCancel};
+AskedBox Box(MsgKind kind, const QString& text) {
+  const MsgStyle style = StyleOf(kind);
+  return {text, style.title, style.icon, style.buttons};
 }
-AskedBox QuestionBox(const QString& text) {
-  return {text, QStringLiteral("Uwaga"), MsgIcon::Question, MsgButtons::YesNo};
-}
-AskedBox CautiousQuestionBox(const QString& text) {
-  return {text, QStringLiteral("Uwaga"), MsgIcon::Question, MsgButtons::YesNoDefaultNo};
-}
-AskedBox InformationBox(const QString& text) {
-  return {text, QStringLiteral("Informacja"), MsgIcon::Information, MsgButtons::Ok};
-}
-AskedBox FailureBox(const QString& text) { return {text, kAppTitle, MsgIcon::Error, MsgButtons::Ok}; }
 
 std::ostream& operator<<(std::ostream& os, const AskedBox& box) {
   static const char* const kIcons[] = {"no icon", "error", "warning", "question", "information"};

@@ -25,17 +25,16 @@ struct AskedBox {
   bool operator==(const AskedBox&) const = default;
 };
 
-// The boxes as the program shows them, by kind: an error ("Błąd"), the
-// overwrite question ("Ostrzeżenie"), a question ("Uwaga"), the same with
-// No the default (a Yes that cannot be taken back), a file written
-// ("Informacja"), and a failed file operation or conversion (the
-// application title).
-AskedBox ErrorBox(const QString& text);
-AskedBox WarningBox(const QString& text);
-AskedBox QuestionBox(const QString& text);
-AskedBox CautiousQuestionBox(const QString& text);
-AskedBox InformationBox(const QString& text);
-AskedBox FailureBox(const QString& text);
+// A box as the program shows it, by its kind (platform.h), whose captions,
+// icons and buttons the message box test holds to their literal values.
+AskedBox Box(MsgKind kind, const QString& text);
+inline AskedBox ErrorBox(const QString& text) { return Box(MsgKind::Error, text); }
+inline AskedBox WarningBox(const QString& text) { return Box(MsgKind::Overwrite, text); }
+inline AskedBox QuestionBox(const QString& text) { return Box(MsgKind::Question, text); }
+inline AskedBox CautiousQuestionBox(const QString& text) { return Box(MsgKind::CautiousQuestion, text); }
+inline AskedBox InformationBox(const QString& text) { return Box(MsgKind::Information, text); }
+inline AskedBox FailureBox(const QString& text) { return Box(MsgKind::Failure, text); }
+inline AskedBox NoticeBox(const QString& text) { return Box(MsgKind::Notice, text); }
 
 std::ostream& operator<<(std::ostream& os, const AskedBox& box);
 

@@ -1,9 +1,13 @@
 // The built program on the command line: --check and --adif on fixture logs,
 // without a display, and the ADIF it writes against the ADIF window's.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
 
 #include "log_files_fixture.h"
 #include "ui/windows/adif_window.h"
@@ -96,6 +100,22 @@ TEST_F(BatchTest, CheckNamesAContradictingExchangeWhileTheHintsAreOn) {
   EXPECT_EQ(run.out, QString::fromStdString("2: inna wymiana niż w łączności nr 1 (DE): " + other + "\n"));
 }
 
+// A line of a file whose fields ran past their columns (written by hand or
+// by another program) cannot be read back as the Add writes lines: it has a
+// reason of its own.
+TEST_F(BatchTest, CheckNamesALineNotInItsColumns) {
+  const std::string longCall = "QSO:144000 CW 2024-05-12 1706 Q1AAA         599    42 "
+                               "Q2BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB579 008AB12CD ";
+  const std::string longExchange = "QSO:144000 CW 2024-05-12 1707 Q1AAA         599    43 Q4DDD         579 1234KO02MD ";
+  const QString log = Fixture("columns.cbr", CrLf({"CALLSIGN: Q1AAA", "CATEGORY: Grupa IV", kVhfQso1, longCall,
+                                                   longExchange}));
+  const Ended run = Kestavola({"--check", log});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, QString::fromStdString("2: pola poza swoimi kolumnami: " + longCall + "\n" +
+                                            "3: pola poza swoimi kolumnami: " + longExchange + "\n"));
+  EXPECT_EQ(run.err, "");
+}
+
 struct Refusal {
   const char* name;
   QStringList arguments;  // names of files in the test's folder
@@ -114,22 +134,42 @@ TEST_P(BatchRefusalTest, EndsWithTwoAndTheReason) {
   Fixture("log.cbr", kHeader + CrLf({kHfQso1}));
   Fixture("text.txt", "Lista zakupów\r\nchleb\r\n");
   Fixture("empty.cbr", "");
+  // Other names of the log, a pipe, a socket's name and a loop of links.
+  const QByteArray log = QFile::encodeName(Path("log.cbr"));
+  ASSERT_EQ(::symlink(log.constData(), QFile::encodeName(Path("link.cbr")).constData()), 0);
+  ASSERT_EQ(::link(log.constData(), QFile::encodeName(Path("hard.cbr")).constData()), 0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.cbr")).constData(), 0666), 0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.adi")).constData(), 0666), 0);
+  ASSERT_EQ(::symlink("loop2.cbr", QFile::encodeName(Path("loop1.cbr")).constData()), 0);
+  ASSERT_EQ(::symlink("loop1.cbr", QFile::encodeName(Path("loop2.cbr")).constData()), 0);
+  const QStringList entries = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
   QStringList arguments;
   QString reason = c.reason;
+  QStringList files;  // each name once, the longest first, so "log.cbr" is not found in "./log.cbr"
   for (const QString& argument : c.arguments) {
-    if (!argument.contains('.') || argument.startsWith("-")) {
+    if (!argument.contains('.') || argument.startsWith("-") || argument.startsWith("/")) {
       arguments << argument;
       continue;
     }
     arguments << Path(argument);
-    reason.replace(argument, Path(argument));
+    if (!files.contains(argument)) files << argument;
   }
+  std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  for (qsizetype i = 0; i < files.size(); ++i) reason.replace(files[i], QStringLiteral("\x01%1\x01").arg(i));
+  for (qsizetype i = 0; i < files.size(); ++i) reason.replace(QStringLiteral("\x01%1\x01").arg(i), Path(files[i]));
   const Ended run = Kestavola(arguments);
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(run.err.startsWith(reason)) << run.err.toStdString();
   EXPECT_EQ(run.err.count('\n'), c.lines);
   EXPECT_EQ(ReadBytes(Path("out.adi")), "(no file)");
+  EXPECT_EQ(ReadBytes(Path("log.cbr")), kHeader + CrLf({kHfQso1})) << "the log is untouched";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System), entries)
+      << "nothing replaced, nothing left beside";
+  for (const char* pipe : {"pipe.cbr", "pipe.adi"}) {
+    struct stat info {};
+    EXPECT_TRUE(::lstat(QFile::encodeName(Path(pipe)).constData(), &info) == 0 && S_ISFIFO(info.st_mode)) << pipe;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,6 +190,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "--adif wymaga dwóch plików: kestavola --adif plik.cbr plik.adi [--freq]\nOpcje programu pokazuje: kestavola --help\n", 2},
         Refusal{"AdifIntoAFolderThatIsNot", {"--adif", "log.cbr", "no/out.adi"},
                 "kestavola: Nie można zapisać pliku no/out.adi: "},
+        // The output is the log itself, however it is named.
+        Refusal{"AdifOverTheLog", {"--adif", "log.cbr", "log.cbr"},
+                "kestavola: Plik ADIF nie może zastąpić logu: log.cbr to ten sam plik co log.cbr\n"},
+        Refusal{"AdifOverTheLogByAnotherPath", {"--adif", "log.cbr", "./log.cbr"},
+                "kestavola: Plik ADIF nie może zastąpić logu: ./log.cbr to ten sam plik co log.cbr\n"},
+        Refusal{"AdifOverALinkToTheLog", {"--adif", "log.cbr", "link.cbr"},
+                "kestavola: Plik ADIF nie może zastąpić logu: link.cbr to ten sam plik co log.cbr\n"},
+        Refusal{"AdifOverTheLogThroughItsLink", {"--adif", "link.cbr", "log.cbr"},
+                "kestavola: Plik ADIF nie może zastąpić logu: log.cbr to ten sam plik co link.cbr\n"},
+        Refusal{"AdifOverAHardLinkOfTheLog", {"--adif", "log.cbr", "hard.cbr"},
+                "kestavola: Plik ADIF nie może zastąpić logu: hard.cbr to ten sam plik co log.cbr\n"},
+        // What is not a regular file is neither read nor replaced.
+        Refusal{"CheckAPipe", {"--check", "pipe.cbr"}, "kestavola: Plik nie jest logiem Cabrillo: pipe.cbr\n"},
+        Refusal{"AdifOfAPipe", {"--adif", "pipe.cbr", "out.adi"},
+                "kestavola: Plik nie jest logiem Cabrillo: pipe.cbr\n"},
+        Refusal{"AdifIntoAPipe", {"--adif", "log.cbr", "pipe.adi"},
+                "kestavola: Nie można zapisać pliku pipe.adi: Pod tą nazwą jest urządzenie, potok lub gniazdo, a nie "
+                "plik\n"},
+        // Causes named in Polish and rightly, whatever the system's language.
+        Refusal{"CheckALoopOfLinks", {"--check", "loop1.cbr"},
+                "kestavola: Nie można odczytać pliku loop1.cbr: Dowiązania symboliczne w ścieżce tworzą pętlę\n"},
+        Refusal{"AdifIntoProc", {"--adif", "log.cbr", "/proc/kestavola-test.adi"},
+                "kestavola: Nie można zapisać pliku /proc/kestavola-test.adi: W tym folderze nie można tworzyć "
+                "plików\n"},
         Refusal{"FreqWithoutAdif", {"--check", "log.cbr", "--freq"},
                 "--freq działa tylko z --adif.\nOpcje programu pokazuje: kestavola --help\n", 2},
         Refusal{"CheckAndAdif", {"--check", "--adif", "log.cbr", "out.adi"},

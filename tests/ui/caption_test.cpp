@@ -2,6 +2,7 @@
 // stands within: the windows are laid out in fixed pixels, so a caption that
 // is a few pixels too long is cut or runs into a frame.
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -17,6 +18,8 @@ namespace {
 
 // Room left free on each side of a caption.
 constexpr int kRoom = 3;
+// Between the caption and each edge of a button that a layout sizes.
+constexpr int kLaidOutRoom = 12;
 
 class CaptionTest : public UiTest {
  protected:
@@ -39,6 +42,28 @@ TEST_F(CaptionTest, ButtonCaptionsKeepClearOfTheButtonsEdges) {
       EXPECT_LE(TextWidth(button, button->text()) + 2 * kRoom, contents.width())
           << Name(button) << " \"" << button->text().toStdString() << "\"";
     }
+}
+
+// The check window's buttons stand in a layout, which would give them their
+// caption's width and little more: they are as wide as the main window's
+// file buttons, so a caption has the room those captions have.
+TEST_F(CaptionTest, TheLogCheckWindowsButtonsGiveTheirCaptionsRoom) {
+  StartProgram();
+  ConfirmHeader();
+  Contact("q2bbb", "");  // no received exchange: a finding, so the window opens at the save
+  bool opened = false;
+  platform.modalAnswers.push_back([&](QDialog& window) {
+    opened = true;
+    for (const char* name : {"ButtonSave", "ButtonBack"}) {
+      auto* button = Find<QPushButton>(&window, name);
+      const int room = (button->width() - TextWidth(button, button->text())) / 2;
+      EXPECT_GE(room, kLaidOutRoom) << name << " \"" << button->text().toStdString() << "\"";
+      EXPECT_GE(button->height(), 25) << name;
+    }
+    Click(Find<QPushButton>(&window, "ButtonBack"));
+  });
+  Click(Find<QPushButton>(program->Form1, "Button2"));
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(CaptionTest, LabelsShowTheirWholeTextInsideWhatHoldsThem) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "file_layers.h"
+#include "ui/services/file_io.h"
 #include "journal_fixture.h"
 #include "ui/windows/adif_window.h"
 
@@ -21,11 +22,11 @@ struct StepCase {
   int error;
   QString cause;
   bool oldKept;  // false: the step after the new file took the old one's place
+  // false: the temporary file is another running copy's, which it finishes or takes over
+  bool ownTemporary = true;
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
-
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 class FailedStepTest : public JournalTest, public ::testing::WithParamInterface<StepCase> {
  protected:
@@ -37,7 +38,7 @@ class FailedStepTest : public JournalTest, public ::testing::WithParamInterface<
   }
   void FailIn(FailingFiles& files) {
     const StepCase& c = GetParam();
-    files.failure = {c.step, c.error, Native(dir.path())};
+    files.failure = {c.step, c.error, SystemPath(dir.path())};
   }
   void ExpectErrorBox(const QString& file, const QString& success) {
     const StepCase& c = GetParam();
@@ -48,7 +49,8 @@ class FailedStepTest : public JournalTest, public ::testing::WithParamInterface<
   void ExpectOnlyTheTarget(const QString& name, const std::string& newBytes) {
     const StepCase& c = GetParam();
     EXPECT_EQ(ReadBytes(Path(name)), c.oldKept ? kOld : newBytes);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name}) << "no temporary file left";
+    const QStringList names = c.ownTemporary ? QStringList{name} : QStringList{name, name + ".kestavola.tmp"};
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), names) << "no temporary file of its own left";
   }
 };
 
@@ -95,12 +97,18 @@ TEST_P(FailedStepTest, TheAdifExportReportsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, FailedStepTest,
     ::testing::Values(StepCase{"Create", FileStep::Open, EACCES, "Brak uprawnień do zapisu", true},
+                      StepCase{"CreateThroughALoop", FileStep::Open, ELOOP,
+                               "Dowiązania symboliczne w ścieżce tworzą pętlę", true},
+                      StepCase{"CreateOnABusyFile", FileStep::Open, ETXTBSY, "Plik jest w użyciu", true},
                       StepCase{"Truncate", FileStep::Truncate, EPERM, "Brak uprawnień do zapisu", true},
                       StepCase{"Write", FileStep::Write, ENOSPC, "Brak miejsca na dysku", true},
                       StepCase{"Sync", FileStep::Sync, EIO, "Błąd wejścia/wyjścia", true},
                       StepCase{"Rename", FileStep::Rename, EROFS, "Dysk tylko do odczytu", true},
                       StepCase{"SyncFolder", FileStep::SyncFolder, EDQUOT, "Przekroczony limit miejsca na dysku",
                                false},
+                      // Another running copy saving the same file at this moment.
+                      StepCase{"Lock", FileStep::Lock, EWOULDBLOCK, "Ten plik zapisuje właśnie inna kopia programu",
+                               true, false},
                       // A cause without a text of the program's own: the system's, in its language.
                       StepCase{"Close", FileStep::Close, EMLINK, QString::fromLocal8Bit(std::strerror(EMLINK)),
                                false}),
@@ -122,7 +130,7 @@ TEST_F(JournalTest, TheSaveWritesBesideTheTargetAndTakesOverOnlyItsOwnLeftover) 
     platform.dialogAnswers = {Path("log.cbr")};
     ClickSave();
   }
-  EXPECT_EQ(files.calls.at(0), "open " + Native(Path("log.cbr.kestavola.tmp")));
+  EXPECT_EQ(files.calls.at(0), "open " + SystemPath(Path("log.cbr.kestavola.tmp")));
   EXPECT_EQ(ReadBytes(Path("log.cbr")), HfHeader("Q1AAA", "Grupa I", {}) + kEndOfLog);
   EXPECT_FALSE(QFile::exists(Path("log.cbr.kestavola.tmp")));
   for (const auto& [name, bytes] : others) EXPECT_EQ(ReadBytes(Path(name)), bytes) << name.toStdString();

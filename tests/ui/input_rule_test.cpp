@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "ui/windows/adif_window.h"
-#include "ui/windows/main_window/log_files.h"
+#include "ui/app/log_loader.h"
 #include "ui/platform/qt_platform.h"
 #include "ui/windows/header_window.h"
 #include "ui/windows/main_window/main_window.h"

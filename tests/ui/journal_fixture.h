@@ -3,9 +3,14 @@
 // operator's contact cycle, and the bytes a journal must hold, written out.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QThread>
 
 #include "log_files_fixture.h"
 
@@ -31,6 +36,39 @@ inline const std::string kTypedQ3ccc =
     "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q3CCC         59    FGH \r\n";
 inline const std::string kEndOfLog = "END-OF-LOG:\r\n";
 
+// The file as if last written at that time (UTC).
+inline void Touch(const QString& path, const QDateTime& written) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+}
+
+// When the file's name or inode last changed (its status change time).
+inline timespec ChangeTime(const QString& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+  return info.st_ctim;
+}
+
+inline bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// Waits until the file system's clock has moved on in folder, so that a file
+// made or renamed from now on has a later change time than any made before.
+// The clock steps at the system's tick, a few milliseconds.
+inline void NextChangeTime(const QString& folder) {
+  const QString probe = folder + "/clock-probe";
+  QFile file(probe);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const timespec before = ChangeTime(probe);
+  for (int i = 0; i < 10000 && SameTime(ChangeTime(probe), before); ++i) {
+    QThread::usleep(200);
+    ASSERT_TRUE(file.setPermissions(i % 2 ? QFile::ReadOwner | QFile::WriteOwner : QFile::ReadOwner));
+  }
+  EXPECT_FALSE(SameTime(ChangeTime(probe), before)) << "the clock did not move";
+  QFile::remove(probe);
+}
+
 class JournalTest : public LogFilesTest {
  protected:
   static QString Folder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
@@ -43,6 +81,11 @@ class JournalTest : public LogFilesTest {
   // The journals kept aside, oldest first.
   static QStringList SetAside() {
     return QDir(Folder()).entryList({"journal-*.cbr"}, QDir::Files, QDir::Name);
+  }
+  // Files in the journal's folder, each holding its own name, made in this order.
+  static void WriteNamed(const QStringList& names) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    for (const QString& name : names) WriteBytes(Folder() + "/" + name, name.toStdString());
   }
 
   QLabel* JournalWarning() { return Find<QLabel>(program->Form1, "LabelJournal"); }

@@ -1,10 +1,10 @@
 // A power cut at any point of the operator's work: the disk keeps only what
 // was synced, and the next start still brings back every contact whose Add
 // had returned, and every log the save had reported saved.
-#include <QFile>
 #include <QPushButton>
 
 #include "file_layers.h"
+#include "ui/services/file_io.h"
 #include "journal_fixture.h"
 
 namespace kestavola::testing {
@@ -24,15 +24,13 @@ void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
 class PowerCutTest : public JournalTest, public ::testing::WithParamInterface<CutCase> {};
 
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 // Without its line end, as the list holds it.
 std::string Line(const std::string& bytes) { return bytes.substr(0, bytes.size() - 2); }
 
 TEST_P(PowerCutTest, EveryContactWhoseAddReturnedComesBack) {
   const CutCase& c = GetParam();
   ASSERT_TRUE(QDir().mkpath(Folder()));
-  PowerCutFiles disk({Native(Folder()), Native(dir.path())});
+  PowerCutFiles disk({SystemPath(Folder()), SystemPath(dir.path())});
   const FileSystemOverride layer(disk);
   StartProgram();
   const std::function<void()> steps[] = {

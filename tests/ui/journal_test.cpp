@@ -1,10 +1,13 @@
 // The recovery journal: what it holds while the operator works, when it is
 // clean, the restore at the next start, and the journals kept aside.
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QFile>
 #include <QPushButton>
 
 #include "file_layers.h"
+#include "ui/services/file_io.h"
 #include "journal_fixture.h"
 
 namespace kestavola::testing {
@@ -32,8 +35,6 @@ const std::string kTypedQ4ddd =
 
 const QString kKoniecQuestion = "Plik Cabrillo nie został zapisany!\nZapisać?";
 
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 TEST_F(JournalTest, HoldsTheHeaderThenEachContactAsAddedAndAfterASaveTheSavedFile) {
   StartProgram();
   ConfirmThroughHeader(0, "Q1AAA", {"73"});
@@ -52,7 +53,7 @@ TEST_F(JournalTest, HoldsTheHeaderThenEachContactAsAddedAndAfterASaveTheSavedFil
   }
   EXPECT_EQ(ReadBytes(Path("log.cbr")), header + kTypedQ2bbb + kTypedQ3ccc + kEndOfLog);
   EXPECT_EQ(Journal(), ReadBytes(Path("log.cbr"))) << "clean, it is the saved file itself";
-  EXPECT_EQ(files.written[Native(JournalPath())], kEndOfLog) << "the log was written a second time";
+  EXPECT_EQ(files.written[SystemPath(JournalPath())], kEndOfLog) << "the log was written a second time";
 
   // The next contact takes the end line off again.
   Contact("q4ddd", "ab");
@@ -167,13 +168,6 @@ TEST_F(JournalTest, ALastLineWithoutItsLineEndIsNotRestored) {
   }
 }
 
-// The journal as if last written at that time (UTC).
-void Touch(const QString& path, const QDateTime& written) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
-}
-
 TEST_F(JournalTest, NoKeepsEveryJournalUnderANameOfItsOwnAndNeverReplacesOne) {
   ASSERT_TRUE(QDir().mkpath(Folder()));
   WriteBytes(Folder() + "/journal-previous.cbr", "an older backup");
@@ -207,26 +201,34 @@ TEST_F(JournalTest, NoKeepsEveryJournalUnderANameOfItsOwnAndNeverReplacesOne) {
 }
 
 TEST_F(JournalTest, OfTheJournalsKeptAsideTheNewestTwentyStayAndNoOtherFileIsTouched) {
-  ASSERT_TRUE(QDir().mkpath(Folder()));
-  QStringList kept;
-  for (int day = 1; day <= 21; ++day) kept << QString("journal-2025-01-%1-1200.cbr").arg(day, 2, 10, QChar('0'));
-  kept << "journal-2025-01-03-120030.cbr" << "journal-2025-01-03-120030-2.cbr";
   const QStringList others = {"journal-previous.cbr", "journal-notes.cbr", "journal-2025-01-01-12000.cbr",
                               "journal-2025-01-01-1200.txt", "log-2025-01-01-1200.cbr"};
-  for (const QString& name : kept + others) WriteBytes(Folder() + "/" + name, name.toStdString());
+  WriteNamed(others);
+  // Set aside in this order: two, then three names of one file (set aside at
+  // one time, as when copied back together), then eighteen.
+  const QStringList first = {"journal-2025-01-01-1200.cbr", "journal-2025-01-02-1200.cbr"};
+  const QStringList atOnce = {"journal-2025-01-03-120030-2.cbr", "journal-2025-01-03-120030.cbr",
+                              "journal-2025-01-03-1200.cbr"};
+  QStringList later;
+  for (int day = 4; day <= 21; ++day) later << QString("journal-2025-01-%1-1200.cbr").arg(day, 2, 10, QChar('0'));
+  WriteNamed(first);
+  WriteBytes(Folder() + "/" + atOnce[0], "one file");
+  for (const QString& name : {atOnce[1], atOnce[2]})
+    ASSERT_EQ(::link(QFile::encodeName(Folder() + "/" + atOnce[0]).constData(),
+                     QFile::encodeName(Folder() + "/" + name).constData()),
+              0);
+  WriteNamed(later);
   WriteJournal(kDirtyJournal);
   Touch(JournalPath(), QDateTime(QDate(2026, 12, 17), QTime(4, 12), Qt::UTC));
   platform.boxAnswers = {MsgResult::No};
   StartProgram();
 
-  // 24 of the kind: the oldest four go, by minute, then second, then counter.
-  const QStringList removed = {kept[0], kept[1], kept[2], kept[21]};
-  for (const QString& name : kept + others) {
-    if (removed.contains(name))
-      EXPECT_FALSE(QFile::exists(Folder() + "/" + name)) << name.toStdString();
-    else
-      EXPECT_EQ(ReadBytes(Folder() + "/" + name), name.toStdString());
-  }
+  // 24 of the kind: of the 23 set aside before, the oldest four go; of the
+  // names set aside at one time, by minute, then second, then counter.
+  for (const QString& name : first + QStringList{atOnce[2], atOnce[1]})
+    EXPECT_FALSE(QFile::exists(Folder() + "/" + name)) << name.toStdString();
+  EXPECT_EQ(ReadBytes(Folder() + "/" + atOnce[0]), "one file");
+  for (const QString& name : later + others) EXPECT_EQ(ReadBytes(Folder() + "/" + name), name.toStdString());
   EXPECT_EQ(ReadBytes(Folder() + "/journal-2026-12-17-0412.cbr"), kDirtyJournal);
   EXPECT_EQ(SetAside().size(), 20u + 3u) << "three other files begin and end alike";
 }
@@ -303,8 +305,8 @@ TEST_F(JournalTest, ASecondRunningCopySaysItKeepsNoJournalAndLeavesTheFirstOnesA
   std::unique_ptr<Program> firstProgram = std::move(program);
   program = std::make_unique<Program>(platform);
   StartProgram();
-  EXPECT_EQ(Boxes(), (std::vector<AskedBox>{{"Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego.",
-                                              "Uwaga", MsgIcon::Warning, MsgButtons::Ok}}))
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{NoticeBox(
+                         "Kestavola jest już uruchomiona.\nTa kopia nie prowadzi zapisu awaryjnego.")})
       << "the first program's log is not offered";
   EXPECT_TRUE(JournalWarning()->isVisible());
 

@@ -156,6 +156,40 @@ TEST_F(LogCheckWindowTest, AVhfLogIsCheckedForRepeatedSerials) {
                        QString::fromStdString(std::string(Log().Line(1))));
 }
 
+// A sent report shorter than two characters moves the sent serial to the
+// left; the check reads it where the line has it.
+TEST_F(LogCheckWindowTest, ARepeatedSerialIsFoundWhateverTheSentReportsLength) {
+  StartLog(3);  // Grupa IV
+  Click(Find<QCheckBox>(program->Form1, "CheckBox1"));  // the serial is not counted on
+  FocusTo(Main("Edit8"));
+  Main("Edit8")->selectAll();
+  Type(Main("Edit8"), "A1");
+  FocusTo(Main("Edit4"));
+  QTest::keyClick(Main("Edit4"), Qt::Key_M, Qt::AltModifier);  // CW: reports of three characters
+  const QString calls[] = {"q2bbb", "q3ccc", "q4ddd", "q5eee"};
+  for (int length = 0; length <= 3; ++length) {
+    FocusTo(Main("Edit5"));
+    Main("Edit5")->selectAll();
+    QTest::keyClick(Main("Edit5"), Qt::Key_Delete);
+    Type(Main("Edit5"), QStringLiteral("599").left(length));
+    FocusTo(Main("Edit4"));
+    Contact(calls[length], "1ko02md");
+  }
+  const std::vector<std::string> lines = {
+      "QSO:144000 CW 2024-03-05 1700 Q1AAA             A1 Q2BBB            599   1KO02MD ",
+      "QSO:144000 CW 2024-03-05 1700 Q1AAA         5    A1 Q3CCC           599   1KO02MD ",
+      "QSO:144000 CW 2024-03-05 1700 Q1AAA         59     A1 Q4DDD         599   1KO02MD ",
+      "QSO:144000 CW 2024-03-05 1700 Q1AAA         599    A1 Q5EEE         599   1KO02MD ",
+  };
+  ASSERT_EQ(Log().Lines(), lines);
+  QString shown;
+  platform.modalAnswers.push_back(Answer("ButtonBack", &shown));
+  ClickSave();
+  EXPECT_EQ(shown, QString::fromStdString("2: powtórzony numer nadany (jak nr 1): " + lines[1] +
+                                          "\n3: powtórzony numer nadany (jak nr 1): " + lines[2] +
+                                          "\n4: powtórzony numer nadany (jak nr 1): " + lines[3]));
+}
+
 // Without findings the save goes on as it always did: the file dialog first.
 TEST_F(LogCheckWindowTest, ACleanLogIsSavedWithoutTheWindow) {
   StartLog();

@@ -65,6 +65,23 @@ class LogCorrectionTest : public JournalTest {
     ASSERT_EQ(List()->currentIndex().row(), row);
   }
 
+  // The second contact's call becomes Q3CXC through the correcting window.
+  void CorrectSecond() {
+    SelectByKeys(1);
+    WhenOpen([this](TEditForm&) {
+      Type(Focused(), "q3cxc");
+      Key(Focused(), Qt::Key_Return);
+    });
+    Key(List(), Qt::Key_Return);
+    ASSERT_TRUE(Opened());
+  }
+  // The first contact deleted from the list, Yes to the question.
+  void DeleteFirst() {
+    SelectByKeys(0);
+    platform.boxAnswers = {MsgResult::Yes};
+    Key(List(), Qt::Key_Delete);
+  }
+
   // Acts on the correcting window the next step opens, made the active
   // window as the window manager makes it.
   void WhenOpen(std::function<void(TEditForm&)> actions) {

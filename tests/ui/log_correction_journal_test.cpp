@@ -1,9 +1,9 @@
 // A corrected or deleted contact in the recovery journal: written in place
 // before the handler returns, so that a power cut right after it brings back
 // the changed log.
-#include <QFile>
 
 #include "file_layers.h"
+#include "ui/services/file_io.h"
 #include "log_correction_fixture.h"
 
 namespace kestavola::testing {
@@ -13,26 +13,7 @@ const std::string kCorrected = "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59  
 // kHf1 as a deleted contact stands in the journal: every reader passes over it.
 const std::string kHf1Removed = "X-QSO:3500 PH 2024-03-05 0400 Q1AAA         59     GD Q2BBB         59     DE ";
 
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-class CorrectionJournalTest : public LogCorrectionTest {
- protected:
-  // The second contact's call becomes Q3CXC through the correcting window.
-  void CorrectSecond() {
-    SelectByKeys(1);
-    WhenOpen([this](TEditForm&) {
-      Type(Focused(), "q3cxc");
-      Key(Focused(), Qt::Key_Return);
-    });
-    Key(List(), Qt::Key_Return);
-    ASSERT_TRUE(Opened());
-  }
-  void DeleteFirst() {
-    SelectByKeys(0);
-    platform.boxAnswers = {MsgResult::Yes};
-    Key(List(), Qt::Key_Delete);
-  }
-};
+class CorrectionJournalTest : public LogCorrectionTest {};
 
 TEST_F(CorrectionJournalTest, HoldsTheChangedLogAfterEachCorrectionAndTheSavedFileAfterASave) {
   StartHfLog();
@@ -109,7 +90,7 @@ class CorrectionPowerCutTest : public CorrectionJournalTest, public ::testing::W
 TEST_P(CorrectionPowerCutTest, TheChangeWhoseHandlerReturnedComesBack) {
   const CutCase& c = GetParam();
   ASSERT_TRUE(QDir().mkpath(Folder()));
-  PowerCutFiles disk({Native(Folder()), Native(dir.path())});
+  PowerCutFiles disk({SystemPath(Folder()), SystemPath(dir.path())});
   const FileSystemOverride layer(disk);
   StartHfLog();
   if (c.savedFirst) Save();

@@ -1,5 +1,6 @@
 // Correcting the log from its list: the keys into the list and back, the
 // window that corrects a contact, and the delete question.
+#include <QCheckBox>
 #include <QSignalSpy>
 
 #include "log_correction_fixture.h"
@@ -191,6 +192,73 @@ TEST_F(LogCorrectionTest, OkRefusesWhatTheMainWindowRefusesAndKeepsTheWindowOpen
   }
   EXPECT_EQ(Log().Lines(), (std::vector<std::string>{kHf1, kHf2, kHf3}));
 }
+
+// While "Zwiększ automatycznie" is ticked the Add takes no sent serial that is
+// not a number, and neither does OK; a serial the line already held (logged
+// while counting was off) may stay.
+struct SerialCase {
+  const char* name;
+  bool counted;
+  const char* serial;  // typed over the line's serial; nullptr: the call is changed instead
+  const char* line;    // the line after OK; nullptr: refused
+};
+
+void PrintTo(const SerialCase& c, std::ostream* os) { *os << c.name; }
+
+class CountedSerialTest : public LogCorrectionTest, public ::testing::WithParamInterface<SerialCase> {};
+
+TEST_P(CountedSerialTest, OkTakesWhatTheAddTakes) {
+  const SerialCase& c = GetParam();
+  const std::string logged = "QSO:144000 PH 2024-03-05 1700 Q1AAA         59     A1 Q3CCC         59  012KO02MD ";
+  StartLog(true);
+  Contact("q2bbb", "007 ab12cd");
+  QCheckBox* counting = Find<QCheckBox>(program->Form1, "CheckBox1");
+  Click(counting);  // off, so that A1 is taken
+  FocusTo(Main("Edit8"));
+  Main("Edit8")->selectAll();
+  Type(Main("Edit8"), "A1");
+  Contact("q3ccc", "012ko02md");
+  ASSERT_EQ(Log().Lines(), (std::vector<std::string>{kVhf1, logged}));
+  if (c.counted) Click(counting);
+  ASSERT_EQ(counting->isChecked(), c.counted);
+  ASSERT_TRUE(Boxes().empty());
+
+  SelectByKeys(1);
+  WhenOpen([&](TEditForm& form) {
+    if (c.serial) {
+      Retype(form, "Edit8", c.serial);
+      if (!*c.serial) Key(Field(form, "Edit8"), Qt::Key_Delete);
+    } else {
+      Retype(form, "Edit4", "q4ddd");
+    }
+    Click(Field<QPushButton>(form, "Button1"));
+    if (c.line) return;
+    EXPECT_EQ(Boxes(), std::vector<AskedBox>{ErrorBox("W to pole można wprowadzać tylko cyfry!\nNadany lokator będzie "
+                                                      "automatycznie dodany\ndo raportu na podstawie danych \n"
+                                                      "wprowadzonych w nagłówku pliku Cabrillo.")});
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Focused(), Field(form, "Edit8"));
+    Key(Focused(), Qt::Key_Escape);
+  });
+  Key(List(), Qt::Key_Return);
+  EXPECT_TRUE(Opened());
+  EXPECT_EQ(Log().Line(1), c.line ? std::string(c.line) : logged);
+  EXPECT_EQ(Boxes().size(), c.line ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountedSerialTest,
+    ::testing::Values(
+        SerialCase{"LettersWhileCounted", true, "B7", nullptr},
+        SerialCase{"NothingWhileCounted", true, "", nullptr},
+        SerialCase{"ABlankWhileCounted", true, " 7", nullptr},
+        SerialCase{"DigitsWhileCounted", true, "12",
+                   "QSO:144000 PH 2024-03-05 1700 Q1AAA         59     12 Q3CCC         59  012KO02MD "},
+        SerialCase{"LettersWhileNotCounted", false, "B7",
+                   "QSO:144000 PH 2024-03-05 1700 Q1AAA         59     B7 Q3CCC         59  012KO02MD "},
+        SerialCase{"TheLinesOwnSerialKept", true, nullptr,
+                   "QSO:144000 PH 2024-03-05 1700 Q1AAA         59     A1 Q4DDD         59  012KO02MD "}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LogCorrectionTest, TheFieldsKeepTheMainWindowsInputRules) {
   StartHfLog();

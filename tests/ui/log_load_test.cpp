@@ -214,7 +214,7 @@ TEST_P(UnsavedLoadTest, AsksBeforeReplacingUnsavedContacts) {
   }
   EXPECT_EQ(Log().Lines(), std::vector<std::string>{c.loads ? kVhfQso2 : kHfQso1});
   EXPECT_EQ(program->state.Category, c.loads ? "Grupa IV" : "Grupa II");
-  EXPECT_EQ(program->state.LogUnsaved, !c.saveDone);
+  EXPECT_EQ(program->state.LogUnsaved, !c.loads) << "a log loaded is the file's, saved";
   if (!c.loads) {
     EXPECT_EQ(platform.dialogAnswers.size(), 1u) << "no open dialog after a save not done";
   }

@@ -139,13 +139,13 @@ TEST_F(StartWithLogTest, TheRecoveryOfferComesFirstAndARestoredLogIsOfferedASave
     std::deque<std::optional<QString>> saveAnswers;
     std::vector<AskedBox> boxes;
     std::vector<std::string> lines;
-    bool unsaved;  // the load keeps the mark, as the button's load does
+    bool unsaved;  // a log loaded from the file counts as saved, a restored one not
   };
   const std::vector<std::string> restored{kHfQso1, kHfQso2}, named{kVhfQso1, kVhfQso2};
   for (const Case& c : {
            Case{"NotRestored", {MsgResult::No}, {}, {RestoreBox(2)}, named, false},
            Case{"RestoredNotSaved", {MsgResult::Yes, MsgResult::No}, {},
-                {RestoreBox(2), QuestionBox(kUnsavedQuestion)}, named, true},
+                {RestoreBox(2), QuestionBox(kUnsavedQuestion)}, named, false},
            Case{"RestoredSaveCancelled", {MsgResult::Yes, MsgResult::Yes}, {std::nullopt},
                 {RestoreBox(2), QuestionBox(kUnsavedQuestion)}, restored, true},
            Case{"RestoredAndSaved", {MsgResult::Yes, MsgResult::Yes}, {Path("restored.cbr")},

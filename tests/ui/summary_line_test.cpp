@@ -116,5 +116,54 @@ TEST_F(SummaryLineTest, FollowsEachLoadedLogAndTheContactsAddedToIt) {
   EXPECT_EQ(Text(), "Łączności: 3 · 80M SSB 2 · 80M CW 0 · 40M SSB 0 · 40M CW 1 · powtórzone: 0 · ostatnia godzina: 1");
 }
 
+// A log of `contacts` lines at one minute, a quarter on each HF band and
+// mode, the last `repeated` of them repeating earlier ones.
+std::string WideLog(int contacts, int repeated) {
+  static const char* const kBandModes[] = {"  3500 PH", "  3500 CW", "  7000 PH", "  7000 CW"};
+  const int distinct = contacts - repeated;  // a multiple of 4: a repeat keeps its band and mode
+  std::string log = "CALLSIGN: Q1AAA\r\nCATEGORY: Grupa I\r\n";
+  std::string line = kHfQso2;
+  for (int i = 0; i < contacts; ++i) {
+    int call = i % distinct;
+    line.replace(4, 9, kBandModes[i % 4]);
+    for (std::size_t at = 58; at > 54; --at, call /= 36) line[at] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[call % 36];
+    log += line + "\r\n";
+  }
+  return log + "END-OF-LOG:\r\n";
+}
+
+// From about ten thousand contacts the full words no longer fit: shorter words
+// carry every figure, the line is never cut, and the full line is its hint.
+TEST_F(SummaryLineTest, WideFiguresAreShownWithShorterWordsNeverCut) {
+  struct Case {
+    int contacts, repeated;
+    QString shown;
+    QString full;
+  };
+  const Case cases[] = {
+      {10000, 2000,
+       "Łączności: 10000 · 80M SSB 2500 · 80M CW 2500 · 40M SSB 2500 · 40M CW 2500 · powt.: 2000 · ost. godz.: 10000",
+       "Łączności: 10000 · 80M SSB 2500 · 80M CW 2500 · 40M SSB 2500 · 40M CW 2500 · powtórzone: 2000 · ostatnia "
+       "godzina: 10000"},
+      {100000, 50000,
+       "QSO: 100000 · 80M SSB 25000 · 80M CW 25000 · 40M SSB 25000 · 40M CW 25000 · powt. 50000 · godz. 100000",
+       "Łączności: 100000 · 80M SSB 25000 · 80M CW 25000 · 40M SSB 25000 · 40M CW 25000 · powtórzone: 50000 · "
+       "ostatnia godzina: 100000"},
+  };
+  StartProgram();
+  for (const Case& c : cases) {
+    platform.boxes.clear();
+    Load(WideLog(c.contacts, c.repeated));
+    ASSERT_TRUE(Boxes().empty()) << c.contacts;
+    EXPECT_EQ(Text(), c.shown);
+    EXPECT_LE(Summary()->fontMetrics().horizontalAdvance(Text()), Summary()->contentsRect().width()) << c.contacts;
+    EXPECT_EQ(Summary()->toolTip(), c.full);
+  }
+  // Back to a short log: the full words again, and no hint.
+  Load(CrLf({"CALLSIGN: Q1AAA", "CATEGORY: Grupa I", kHfQso2, "END-OF-LOG:"}));
+  EXPECT_EQ(Text(), "Łączności: 1 · 80M SSB 1 · 80M CW 0 · 40M SSB 0 · 40M CW 0 · powtórzone: 0 · ostatnia godzina: 1");
+  EXPECT_EQ(Summary()->toolTip(), "");
+}
+
 }  // namespace
 }  // namespace kestavola::testing

@@ -2,6 +2,8 @@
 // follow the platform's clock minute by minute, the Add at the clock's time,
 // and the choice kept between runs.
 #include <QCheckBox>
+#include <QDir>
+#include <QSettings>
 #include <QToolButton>
 
 #include "log_files_fixture.h"
@@ -177,6 +179,22 @@ TEST_F(UtcClockTest, TheChoiceIsKeptBetweenRuns) {
   ExpectFollowing(false);
   EXPECT_EQ(Date(), "2024-03-05");
   EXPECT_EQ(Time(), "04:00");
+}
+
+// A settings file that cannot be written: the operator is told, as at the
+// radio box, and the clock is followed for this run all the same.
+TEST_F(UtcClockTest, AChoiceThatCannotBeKeptIsReportedAndTheClockStillFollows) {
+  const QString file = QSettings(QStringLiteral("Kestavola"), QStringLiteral("Kestavola")).fileName();
+  ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file must go
+  const struct Cleanup {
+    QString folder;
+    ~Cleanup() { QDir(folder).removeRecursively(); }
+  } cleanup{file};
+  platform.utcNow = Utc(2024, 6, 1, 3, 58);
+  Click(Clock());
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox("Nie można zapisać ustawień w pliku " + file)});
+  ExpectFollowing(true);
+  EXPECT_EQ(Time(), "03:58");
 }
 
 // Shortly after local midnight the UTC date is still the day before.

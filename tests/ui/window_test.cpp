@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -21,7 +20,7 @@ void UiTest::SetUp() {
   QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
   platform.unexpected = [](const std::string& what) { ADD_FAILURE() << what; };
   // Every case starts as the program's first start: no choices kept.
-  OpenSettings()->clear();
+  Settings().Clear();
   program = std::make_unique<Program>(platform);
   App().SetPlatform(&platform);
 }

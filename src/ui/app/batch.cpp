@@ -29,6 +29,8 @@ std::optional<LoadedCabrillo> ReadLog(const QString& path, std::ostream& err) {
   std::string bytes;
   try {
     bytes = ReadWholeFile(path);
+  } catch (const NotRegularFileError&) {
+    // A device or a pipe is no log; it is not read.
   } catch (const IoError& error) {
     Fail(err, QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, Cause(error)));
     return std::nullopt;
@@ -52,6 +54,12 @@ std::string FieldAfterLoad(const std::optional<std::string>& value, bool capital
 // The category a fresh program keeps after the load.
 bool IsVhfLog(const LoadedCabrillo& log) { return IsVhfCategory(log[HeaderField::Category].value_or(std::string())); }
 
+// Two names of one file (a link, a second hard link, another spelling of the path).
+bool NamesOneFile(const QString& first, const QString& second) {
+  FileInfo a, b;
+  return !Files().InfoOf(SystemPath(first), a) && !Files().InfoOf(SystemPath(second), b) && SameFile(a, b);
+}
+
 }  // namespace
 
 int RunCheck(const QString& logPath, std::ostream& out, std::ostream& err) {
@@ -66,6 +74,10 @@ int RunCheck(const QString& logPath, std::ostream& out, std::ostream& err) {
 
 int RunAdifExport(const QString& logPath, const QString& adifPath, bool frequency, int year,
                   std::ostream& err) {
+  if (NamesOneFile(logPath, adifPath)) {
+    Fail(err, QStringLiteral("Plik ADIF nie może zastąpić logu: %1 to ten sam plik co %2").arg(adifPath, logPath));
+    return 2;
+  }
   const std::optional<LoadedCabrillo> log = ReadLog(logPath, err);
   if (!log) return 2;
   const AdifExportSettings settings{.vhf = IsVhfLog(*log),

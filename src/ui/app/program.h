@@ -1,5 +1,8 @@
-// The running program: the variables all handlers share and the three windows,
-// created in their start-up order. Tests build a fresh one for every case.
+// The running program: the log, the variables all handlers share and the
+// three windows, created in their start-up order. It is the one place that
+// knows every window: each window announces what happened by a signal, and
+// the program hands it on to the window or the journal it concerns. Tests
+// build a fresh one for every case.
 #pragma once
 
 #include <QString>
@@ -9,6 +12,7 @@
 #include <string_view>
 
 #include "log/contest_log.h"
+#include "ui/windows/shared_state.h"
 
 namespace kestavola {
 
@@ -17,37 +21,25 @@ class TForm1;
 class TForm2;
 class TForm3;
 class Journal;
+class JournalKeeper;
 
-struct SharedState {
-  explicit SharedState(std::string& category) : Category(category) {}
-  bool HeaderDone = false;
-  bool LogUnsaved = false;
-  bool PageUpPressed = false;
-  bool PageDownPressed = false;
-  // The log header's category (Windows-1250 bytes): one text, whoever names it.
-  std::string& Category;
-};
-
-class Program : private LogObserver {
+class Program {
  public:
   explicit Program(Platform& platform);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Shows the main window, takes the recovery journal's folder (a second
-  // running copy is told it keeps no journal) and offers the log of a run
-  // that ended without saving it; then, as the event loop's first step, loads
-  // logFile as "Ładuj plik Cabrillo" would. The event loop does the rest.
+  // Shows the main window and lets it be painted (taking no key or click
+  // meanwhile), takes the recovery journal's folder (a second running copy
+  // is told it keeps no journal) and offers the log of a run that ended
+  // without saving it; then, as the event loop's first step, loads logFile
+  // as "Ładuj plik Cabrillo" would. The event loop does the rest.
   void Start(const std::optional<QString>& logFile = std::nullopt);
 
   // The recovery journal's side of the steps that are not a change of the
-  // contacts, handing it bytes: the whole log when the header is confirmed
-  // (clean while nothing is unsaved), the file just saved, and the leaving
-  // with nothing to save. Every change of the contacts reaches the journal
-  // from the log itself: each contact added at the end is appended, a
-  // corrected or removed one is written in place when the journal can, and
-  // any other change writes the log whole.
+  // contacts (see JournalKeeper): the header confirmed, the file just saved,
+  // the leaving with nothing to save.
   void JournalWhole();
   void JournalSaved(std::string_view file);
   void JournalLeft();
@@ -62,19 +54,10 @@ class Program : private LogObserver {
   std::unique_ptr<Journal> journal;
 
  private:
-  void OfferRestore();
-  void ContactsWillChange(const ContactChange& change) override;
-  void ContactsChanged(const ContactChange& change) override;
-  // The header lines as the save writes them.
-  std::string JournalHeader() const;
-  // The journal written whole: the header, then every contact line ending in
-  // CR LF, taken from the log's text without a copy when they stand there so.
-  void RewriteJournal(bool clean);
+  // What each window's signals set going in the other windows and the journal.
+  void ConnectWindows();
 
-  // The text of a line being replaced or removed, kept from just before the
-  // change: the journal writes only the bytes that differ.
-  std::string lineBefore_;
-
+  std::unique_ptr<JournalKeeper> journalKeeper_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;

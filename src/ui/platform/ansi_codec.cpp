@@ -16,15 +16,27 @@ QTextCodec& Codec() {
 // Asking the codec opens a converter for every character, and a field's
 // whole text is checked at every edit: a value of a megabyte read from a file
 // took seconds. The characters that have a byte are the 256 that the bytes
-// decode to, so they are looked up in a table made once.
+// decode to, so they are looked up in a table made once: the 256 bytes
+// decoded in one call and encoded back in another (a converter opened twice,
+// not 512 times, which was felt at start-up), a character counting when it
+// comes back as its own byte.
 bool IsAnsiChar(QChar c) {
   static const std::bitset<65536> table = [] {
     std::bitset<65536> encodable;
-    for (int b = 0; b < 256; ++b) {
-      const char byte = static_cast<char>(b);
-      const QString decoded = Codec().toUnicode(&byte, 1);
-      if (decoded.size() == 1 && Codec().canEncode(decoded.front())) encodable.set(decoded.front().unicode());
+    char bytes[256];
+    for (int b = 0; b < 256; ++b) bytes[b] = static_cast<char>(b);
+    const QString decoded = Codec().toUnicode(bytes, 256);
+    const QByteArray back = Codec().fromUnicode(decoded);
+    if (decoded.size() != 256 || back.size() != 256) {
+      // A decoding that is not one character a byte: asked byte by byte.
+      for (int b = 0; b < 256; ++b) {
+        const QString one = Codec().toUnicode(&bytes[b], 1);
+        if (one.size() == 1 && Codec().canEncode(one.front())) encodable.set(one.front().unicode());
+      }
+      return encodable;
     }
+    for (int b = 0; b < 256; ++b)
+      if (back[b] == bytes[b]) encodable.set(decoded[b].unicode());
     return encodable;
   }();
   return table.test(c.unicode());

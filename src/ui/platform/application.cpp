@@ -78,8 +78,7 @@ void DeferFailure(std::exception_ptr failure) {
 
 void Application::ReportError(const std::exception& error) {
   if (platform_)
-    platform_->MessageBox(activeWindow(), FromAnsi(error.what()), kAppTitle, MsgIcon::Error,
-                          MsgButtons::Ok);
+    platform_->ShowBox(activeWindow(), MsgKind::Failure, FromAnsi(error.what()));
 }
 
 void InstallPolishTranslation(QCoreApplication& app) {

@@ -23,8 +23,28 @@ enum class MsgResult { Ok, Yes, No, Cancel };
 // or nothing it can tell.
 enum class ClockSync { Synchronised, NotSynchronised, Unknown };
 
-// The application title: the caption of error boxes and of the plain message dialog.
+// The application title: the caption of failure boxes and of the plain message dialog.
 inline const QString kAppTitle = QStringLiteral("Kestavola");
+
+// The kinds of message box the program shows; each kind has one caption, icon
+// and set of buttons wherever it is shown.
+enum class MsgKind {
+  Error,             // "Błąd": an entry or a step refused
+  Failure,           // the application title: a failed file operation or conversion
+  Overwrite,         // "Ostrzeżenie", Yes/No/Cancel: replace an existing file?
+  Question,          // "Uwaga", Yes/No
+  CautiousQuestion,  // "Uwaga", Yes/No with No the default: a Yes that cannot be taken back
+  Information,       // "Informacja": a file written
+  Notice,            // "Uwaga", a warning with OK: this running copy keeps no journal
+};
+
+struct MsgStyle {
+  QString title;
+  MsgIcon icon;
+  MsgButtons buttons;
+};
+
+MsgStyle StyleOf(MsgKind kind);
 
 class Platform {
  public:
@@ -33,6 +53,11 @@ class Platform {
   // A modal message box; returns the button pressed.
   virtual MsgResult MessageBox(QWidget* owner, const QString& text, const QString& title,
                                MsgIcon icon, MsgButtons buttons) = 0;
+  // The same for a box of one of the program's kinds.
+  MsgResult ShowBox(QWidget* owner, MsgKind kind, const QString& text) {
+    const MsgStyle style = StyleOf(kind);
+    return MessageBox(owner, text, style.title, style.icon, style.buttons);
+  }
   // The plain message dialog: the application title as caption, no icon, OK.
   virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
   // File dialogs. filter holds "description|pattern" pairs separated by "|";

@@ -1,7 +1,6 @@
 #include "ui/services/hint_settings.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 #include "log/text.h"
 #include "ui/platform/ansi_codec.h"
@@ -16,26 +15,17 @@ const QString kOnKey = QStringLiteral("hints/on");
 const QString kFilesKey = QStringLiteral("hints/history");
 const QString kCallListKey = QStringLiteral("hints/callList");
 
-// Written to the file now; a choice that would be lost at the next start is an error.
-void Save(const QString& key, const QVariant& value) {
-  const std::unique_ptr<QSettings> settings = OpenSettings();
-  settings->setValue(key, value);
-  settings->sync();
-  if (settings->status() != QSettings::NoError)
-    throw IoError(ToAnsi(QStringLiteral("Nie można zapisać ustawień w pliku %1").arg(settings->fileName())));
-}
-
 }  // namespace
 
-bool HintsOnSetting() { return OpenSettings()->value(kOnKey, false).toBool(); }
+bool HintsOnSetting() { return Settings().Value(kOnKey, false).toBool(); }
 
-void SaveHintsOnSetting(bool on) { Save(kOnKey, on); }
+void SaveHintsOnSetting(bool on) { SaveSetting(kOnKey, on); }
 
-QStringList HistoryFilesSetting() { return OpenSettings()->value(kFilesKey).toStringList(); }
+QStringList HistoryFilesSetting() { return Settings().Value(kFilesKey, {}).toStringList(); }
 
-void SaveHistoryFilesSetting(const QStringList& files) { Save(kFilesKey, files); }
+void SaveHistoryFilesSetting(const QStringList& files) { SaveSetting(kFilesKey, files); }
 
-QString CallListSetting() { return OpenSettings()->value(kCallListKey, DefaultCallListPath()).toString(); }
+QString CallListSetting() { return Settings().Value(kCallListKey, DefaultCallListPath()).toString(); }
 
 std::optional<QString> ApplyHistoryOption(const QStringList& files) {
   QStringList absolute;

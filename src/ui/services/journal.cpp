@@ -1,30 +1,21 @@
 #include "ui/services/journal.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cerrno>
 #include <exception>
 #include <tuple>
 #include <vector>
 
 #include "log/journal_text.h"
 #include "ui/services/file_io.h"
-#include "ui/services/file_system.h"
 
 namespace kestavola {
 
 namespace {
-
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // journal-2026-12-17-0412.cbr, with the seconds (041233) and then a counter
 // (041233-2) when the name is taken.
@@ -36,7 +27,7 @@ const QRegularExpression kSetAsideName(
 Journal::Journal(QString folder) : folder_(std::move(folder)) {}
 
 Journal::~Journal() {
-  if (lockFd_ >= 0) ::close(lockFd_);
+  if (lock_ != kNoFile) Files().Close(lock_);
 }
 
 void Journal::SetProtecting(bool protecting) {
@@ -50,30 +41,36 @@ Journal::Claim Journal::TakeFolder() {
   if (folder_.isEmpty()) folder_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   claim_ = Claim::Failed;
   if (!folder_.isEmpty() && QDir().mkpath(folder_)) {
-    lockFd_ = ::open(Native(folder_ + QStringLiteral("/journal.lock")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // The system drops the lock however the process ends, a kill included.
-    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return claim_ = Claim::Owned;
-    if (lockFd_ >= 0 && errno == EWOULDBLOCK) claim_ = Claim::AnotherCopy;
-    if (lockFd_ >= 0) ::close(lockFd_);
-    lockFd_ = -1;
+    FileSystem& files = Files();
+    FileHandle lock = kNoFile;
+    if (!files.Open(SystemPath(folder_ + QStringLiteral("/journal.lock")), OpenMode::WriteCreate, lock)) {
+      // The system drops the lock however the process ends, a kill included.
+      const FileError error = files.Lock(lock);
+      if (!error) {
+        lock_ = lock;
+        return claim_ = Claim::Owned;
+      }
+      if (error.cause == FileCause::Locked) claim_ = Claim::AnotherCopy;
+      files.Close(lock);
+    }
   }
   SetProtecting(false);
   return claim_;
 }
 
 bool Journal::Ready() {
-  if (blocked_ || TakeFolder() != Claim::Owned) {
+  if (state_ == State::Blocked || TakeFolder() != Claim::Owned) {
     SetProtecting(false);
     return false;
   }
   // A journal nobody was offered (the folder was taken only now) is set
   // aside, never written over.
-  if (!looked_ && FindUnsaved()) SetAside();
-  return !blocked_;
+  if (state_ == State::Unread && FindUnsaved()) SetAside();
+  return state_ != State::Blocked;
 }
 
 std::optional<Journal::Unsaved> Journal::FindUnsaved() {
-  looked_ = true;
+  if (state_ == State::Unread) state_ = State::Untouched;
   if (TakeFolder() != Claim::Owned) return std::nullopt;
   try {
     const std::string bytes = ReadWholeFile(FilePath());
@@ -86,63 +83,101 @@ std::optional<Journal::Unsaved> Journal::FindUnsaved() {
 }
 
 void Journal::SetAside() {
-  looked_ = true;
+  if (state_ == State::Unread) state_ = State::Untouched;
   if (TakeFolder() != Claim::Owned) return;
-  const std::string from = Native(FilePath());
-  struct stat info {};
-  if (::stat(from.c_str(), &info) != 0) return;
-  const QDateTime written = QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec, Qt::UTC);
+  FileSystem& files = Files();
+  const std::string from = SystemPath(FilePath());
+  FileInfo info;
+  if (files.InfoOf(from, info)) return;
+  const QDateTime written = QDateTime::fromSecsSinceEpoch(info.modified, Qt::UTC);
   const QString minute = folder_ + QStringLiteral("/journal-") + written.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
   const QString second = minute + written.toString(QStringLiteral("ss"));
-  FileSystem& files = Files();
   for (int n = 0; n < 1000; ++n) {
     const QString to = n == 0   ? minute + QStringLiteral(".cbr")
                        : n == 1 ? second + QStringLiteral(".cbr")
                                 : second + QLatin1Char('-') + QString::number(n) + QStringLiteral(".cbr");
-    if (files.Rename(from, Native(to), false) == 0) {
-      files.SyncFolder(Native(folder_));
-      RemoveOldJournals();
+    const FileError error = files.Rename(from, SystemPath(to), false);
+    if (!error) {
+      files.SyncFolder(SystemPath(folder_));
+      state_ = State::Untouched;
+      RemoveOldJournals(QFileInfo(to).fileName());
       return;
     }
-    if (errno != EEXIST) break;
+    if (error.cause != FileCause::Exists) break;
   }
-  blocked_ = true;
+  state_ = State::Blocked;
   SetProtecting(false);
 }
 
-void Journal::RemoveOldJournals() {
-  using Key = std::tuple<QString, int, int>;  // date and minute, seconds, counter
-  std::vector<std::pair<Key, QString>> kept;
+void Journal::SetAsideUnsaved() {
+  if (state_ != State::Unsaved && state_ != State::OutOfStep) return;
+  try {
+    const JournalReading reading = ReadJournal(ReadWholeFile(FilePath()));
+    if (!reading.dirty || reading.contacts == 0) return;
+  } catch (const std::exception&) {
+    return;  // none left to set aside
+  }
+  SetAside();
+}
+
+void Journal::RemoveOldJournals(const QString& justSetAside) {
+  // When each was set aside: the rename gave it its change time, which
+  // nothing else of the program touches (the time in a name is when its run
+  // last wrote, and may be older than those set aside before it). Journals
+  // set aside at one tick of the clock go by their names: date and minute,
+  // seconds, counter.
+  using Key = std::tuple<std::int64_t, QString, int, int>;
+  std::vector<std::pair<Key, QString>> others;
+  FileSystem& files = Files();
   for (const QString& name : QDir(folder_).entryList({QStringLiteral("journal-*.cbr")}, QDir::Files)) {
     const QRegularExpressionMatch match = kSetAsideName.match(name);
-    if (!match.hasMatch()) continue;
+    FileInfo info;
+    if (!match.hasMatch() || name == justSetAside || files.InfoOf(SystemPath(folder_ + QLatin1Char('/') + name), info))
+      continue;
     const QString seconds = match.captured(2);
     const QString counter = match.captured(3);
-    kept.push_back({{match.captured(1), seconds.isEmpty() ? -1 : seconds.toInt(),
-                     counter.isEmpty() ? 0 : counter.toInt()},
-                    name});
+    others.push_back({{info.changed, match.captured(1), seconds.isEmpty() ? -1 : seconds.toInt(),
+                       counter.isEmpty() ? 0 : counter.toInt()},
+                      name});
   }
-  if (kept.size() <= static_cast<std::size_t>(kJournalsKept)) return;
-  std::sort(kept.begin(), kept.end());
-  for (std::size_t i = 0; i + kJournalsKept < kept.size(); ++i)
-    Files().Remove(Native(folder_ + QLatin1Char('/') + kept[i].second));
+  // The one just set aside is one of those kept.
+  const std::size_t keep = kJournalsKept - 1;
+  if (others.size() <= keep) return;
+  std::sort(others.begin(), others.end());
+  for (std::size_t i = 0; i + keep < others.size(); ++i)
+    files.Remove(SystemPath(folder_ + QLatin1Char('/') + others[i].second));
+}
+
+void Journal::Discard() {
+  FileSystem& files = Files();
+  const std::string path = SystemPath(FilePath());
+  const FileError removed = files.Remove(path);
+  if (!removed || removed.cause == FileCause::NotFound) {
+    // Synced, or a power cut could bring the name back.
+    if (!sync_ || !files.SyncFolder(SystemPath(folder_))) state_ = State::Untouched;
+    return;
+  }
+  FileHandle file = kNoFile;
+  if (files.Open(path, OpenMode::Write, file)) return;
+  const bool emptied = !files.Truncate(file, 0) && (!sync_ || !files.Sync(file));
+  if (!files.Close(file) && emptied) state_ = State::Untouched;
 }
 
 void Journal::Rewrite(std::string_view header, std::string_view contacts, bool clean) {
   if (!Ready()) return;
-  begun_ = true;
-  inStep_ = false;
+  state_ = State::OutOfStep;
   // Written beside and renamed over, so a cut never leaves half a journal.
-  if (ReplaceFile(FilePath(), {header, contacts, clean ? kJournalEnd : std::string_view()}, sync_) != 0) {
+  if (ReplaceFile(FilePath(), {header, contacts, clean ? kJournalEnd : std::string_view()}, sync_)) {
     SetProtecting(false);
+    // What it holds is older than the log in the file: never to be offered.
+    if (clean) Discard();
     return;
   }
   header_.assign(header);
-  clean_ = clean;
-  size_ = static_cast<off_t>(header.size() + contacts.size() + (clean ? kJournalEnd.size() : 0));
+  size_ = header.size() + contacts.size() + (clean ? kJournalEnd.size() : 0);
   marked_ = false;
   FindContactStarts(header.size(), contacts);
-  inStep_ = true;
+  state_ = clean ? State::Clean : State::Unsaved;
   SetProtecting(true);
 }
 
@@ -159,9 +194,9 @@ void Journal::FindContactStarts(std::size_t headerSize, std::string_view contact
   }
 }
 
-void Journal::AddContactStart(off_t start) {
+void Journal::AddContactStart(std::uint64_t start) {
   if (!startsKnown_) return;
-  if (start > static_cast<off_t>(UINT32_MAX)) {
+  if (start > UINT32_MAX) {
     startsKnown_ = false;
     starts_ = {};
     return;
@@ -174,8 +209,8 @@ bool Journal::Append(std::string_view qsoLine) {
   std::string bytes;
   bytes.reserve(qsoLine.size() + 2);
   bytes.append(qsoLine).append("\r\n");
-  const off_t start = size_ - (clean_ ? static_cast<off_t>(kJournalEnd.size()) : 0);
-  if (!inStep_ || !AppendBytes(bytes, sync_)) return false;
+  const std::uint64_t start = size_ - (state_ == State::Clean ? kJournalEnd.size() : 0);
+  if (!InStep() || !AppendBytes(bytes, sync_)) return false;
   AddContactStart(start);
   SetProtecting(true);
   return true;
@@ -183,14 +218,14 @@ bool Journal::Append(std::string_view qsoLine) {
 
 bool Journal::Replace(std::size_t index, std::string_view before, std::string_view after) {
   if (!Ready()) return true;
-  if (!inStep_ || !startsKnown_ || index >= starts_.size() || before.size() != after.size()) return false;
+  if (!InStep() || !startsKnown_ || index >= starts_.size() || before.size() != after.size()) return false;
   std::size_t first = 0;
   while (first < before.size() && before[first] == after[first]) ++first;
   std::size_t end = before.size();
   while (end > first && before[end - 1] == after[end - 1]) --end;
   // Nothing but the differing bytes, so a write cut short by a power failure
   // can mix old and new only there.
-  if (!WriteBytes(after.substr(first, end - first), static_cast<off_t>(starts_[index] + first), sync_)) return false;
+  if (!WriteBytes(after.substr(first, end - first), starts_[index] + std::uint64_t{first}, sync_)) return false;
   SetProtecting(true);
   return true;
 }
@@ -204,8 +239,8 @@ constexpr std::string_view kRemovedTag = "X-QSO:";
 
 bool Journal::Remove(std::size_t index, std::string_view line) {
   if (!Ready()) return true;
-  if (!inStep_ || !startsKnown_ || index >= starts_.size() || line.size() < kRemovedTag.size()) return false;
-  if (!WriteBytes(kRemovedTag, static_cast<off_t>(starts_[index]), sync_)) return false;
+  if (!InStep() || !startsKnown_ || index >= starts_.size() || line.size() < kRemovedTag.size()) return false;
+  if (!WriteBytes(kRemovedTag, starts_[index], sync_)) return false;
   starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(index));
   marked_ = true;
   SetProtecting(true);
@@ -214,12 +249,12 @@ bool Journal::Remove(std::size_t index, std::string_view line) {
 
 void Journal::MarkSaved(std::string_view header, std::string_view file) {
   if (!Ready()) return;
-  const bool sameLog = inStep_ && !marked_ && header == header_ && file.ends_with(kJournalEnd);
-  if (sameLog && clean_ && file.size() == static_cast<std::size_t>(size_)) return;
+  const bool sameLog = InStep() && !marked_ && header == header_ && file.ends_with(kJournalEnd);
+  if (sameLog && state_ == State::Clean && file.size() == static_cast<std::size_t>(size_)) return;
   // The journal holds the saved file but its last line: only that line is written.
-  if (sameLog && !clean_ && file.size() == static_cast<std::size_t>(size_) + kJournalEnd.size() &&
+  if (sameLog && state_ == State::Unsaved && file.size() == static_cast<std::size_t>(size_) + kJournalEnd.size() &&
       AppendBytes(kJournalEnd, sync_)) {
-    clean_ = true;
+    state_ = State::Clean;
     SetProtecting(true);
     return;
   }
@@ -227,36 +262,37 @@ void Journal::MarkSaved(std::string_view header, std::string_view file) {
 }
 
 bool Journal::MarkClean() {
-  if (!begun_ || !Ready() || (inStep_ && clean_)) return true;
-  if (!inStep_ || !AppendBytes(kJournalEnd, sync_)) return false;
-  clean_ = true;
+  // Nothing of this run's log to mark (a journal removed was not offered again).
+  if (state_ == State::Unread || state_ == State::Untouched || !Ready() || state_ == State::Clean) return true;
+  if (state_ != State::Unsaved || !AppendBytes(kJournalEnd, sync_)) return false;
+  state_ = State::Clean;
   SetProtecting(true);
   return true;
 }
 
 bool Journal::AppendBytes(std::string_view bytes, bool sync) { return WriteBytes(bytes, std::nullopt, sync); }
 
-bool Journal::WriteBytes(std::string_view bytes, std::optional<off_t> offset, bool sync) {
-  inStep_ = false;
+bool Journal::WriteBytes(std::string_view bytes, std::optional<std::uint64_t> offset, bool sync) {
+  const bool clean = state_ == State::Clean;
+  state_ = State::OutOfStep;
   FileSystem& files = Files();
-  const int fd = files.Open(Native(FilePath()), O_WRONLY, 0);
-  if (fd < 0) return false;
-  off_t end = size_;
-  struct stat info {};
+  FileHandle file = kNoFile;
+  if (files.Open(SystemPath(FilePath()), OpenMode::Write, file)) return false;
+  std::uint64_t end = size_;
+  FileInfo info;
   // A journal changed behind this run's back is written anew.
-  bool ok = ::fstat(fd, &info) == 0 && info.st_size == size_;
+  bool ok = !files.Info(file, info) && info.size == size_;
   // Whatever is written, the log is unsaved: a clean journal loses its end-of-log line.
-  if (ok && clean_) {
-    end -= static_cast<off_t>(kJournalEnd.size());
-    ok = files.Truncate(fd, end) == 0;
-    clean_ = !ok;
+  if (ok && clean) {
+    end -= kJournalEnd.size();
+    ok = !files.Truncate(file, end);
   }
-  const off_t at = offset.value_or(end);
-  ok = ok && files.WriteAt(fd, bytes.data(), bytes.size(), at) >= 0 && (!sync || files.Sync(fd) == 0);
-  ok = files.Close(fd) == 0 && ok;
+  const std::uint64_t at = offset.value_or(end);
+  ok = ok && !files.WriteAt(file, bytes, at) && (!sync || !files.Sync(file));
+  ok = !files.Close(file) && ok;
   if (!ok) return false;
-  size_ = std::max(end, at + static_cast<off_t>(bytes.size()));
-  inStep_ = true;
+  size_ = std::max(end, at + bytes.size());
+  state_ = State::Unsaved;
   return true;
 }
 

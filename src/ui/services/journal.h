@@ -4,9 +4,9 @@
 // The journal is a file in a folder (journal.cbr in the application-data
 // folder), made of the bytes it is handed: the log's header lines, then the
 // contact lines, each appended and synced before Append returns. It ends in
-// the end-of-log line (clean) once the log was saved or deliberately left; a
-// journal found without it is the log of a run that ended with contacts
-// unsaved. It knows nothing of windows; of the Cabrillo format only the
+// the end-of-log line (clean) once the log was saved, loaded from a file or
+// deliberately left; a journal found without it is the log of a run that
+// ended with contacts unsaved. It knows nothing of windows; of the Cabrillo format only the
 // end-of-log line, the "X-QSO:" tag that marks a removed contact's line for
 // every reader to pass over, and the loader's reading to count what it offers.
 //
@@ -21,10 +21,13 @@
 //                MarkSaved relies on it;
 //   corrected    Replace(index, before, after) or Remove(index, line), written
 //                in place; false means: Rewrite with the log as it now is;
+//   replaced     SetAsideUnsaved() before a load replaces the log whole;
 //   saved        MarkSaved(header, file) with the bytes just saved;
 //   leaving      MarkClean(); false means: Rewrite(header, contacts, true).
 // Failures are never thrown: the operator's work goes on, Protecting() turns
 // false and the watcher is told; the next write that succeeds turns it back.
+// A journal that cannot be written clean when the log is in a file or was
+// left is removed, so the next start never offers it as unsaved work.
 #pragma once
 
 #include <QString>
@@ -33,8 +36,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
+
+#include "files/file_system.h"
 
 namespace kestavola {
 
@@ -61,13 +65,18 @@ class Journal {
   };
   std::optional<Unsaved> FindUnsaved();
   // Keeps the journal beside the next one under a name of its own,
-  // journal-<date>-<hhmm>.cbr (UTC of its last write), never replacing a file;
-  // of those names the newest kJournalsKept stay. When it cannot be set aside,
-  // no journal is written in this run, so nothing overwrites it.
+  // journal-<date>-<hhmm>.cbr (UTC of its last write), never replacing a file.
+  // Of those names the kJournalsKept set aside last stay, this one always.
+  // When it cannot be set aside, no journal is written in this run, so
+  // nothing overwrites it.
   void SetAside();
+  // The log is about to be replaced whole: a journal this run wrote that
+  // holds unsaved contacts (what the next start would offer) is set aside.
+  void SetAsideUnsaved();
 
   // header: the header lines; contacts: every contact line; each line ends in
-  // CR LF. clean adds the end-of-log line.
+  // CR LF. clean adds the end-of-log line: the log is in a file or was left,
+  // so a journal that cannot be written so is removed instead.
   void Rewrite(std::string_view header, std::string_view contacts, bool clean);
   // One contact line (without its line end) added at the log's end.
   bool Append(std::string_view qsoLine);
@@ -106,28 +115,36 @@ class Journal {
   bool AppendBytes(std::string_view bytes, bool sync);
   // The same, with the bytes written over the journal's own at offset when
   // one is given (a contact line corrected or marked removed).
-  bool WriteBytes(std::string_view bytes, std::optional<off_t> offset, bool sync);
+  bool WriteBytes(std::string_view bytes, std::optional<std::uint64_t> offset, bool sync);
   // Where each contact line starts, for Replace and Remove.
   void FindContactStarts(std::size_t headerSize, std::string_view contacts);
-  void AddContactStart(off_t start);
-  void RemoveOldJournals();
+  void AddContactStart(std::uint64_t start);
+  // The kept journals beyond kJournalsKept, oldest set aside first; never
+  // the one just set aside.
+  void RemoveOldJournals(const QString& justSetAside);
+  // The journal file gone, or else emptied: neither needs free space.
+  void Discard();
+  bool InStep() const { return state_ == State::Unsaved || state_ == State::Clean; }
+
+  // What this run knows of the journal file.
+  enum class State {
+    Unread,     // the journal of an earlier run may stand there, not yet offered or set aside
+    Blocked,    // it could not be set aside: nothing is written in this run
+    Untouched,  // none of this run's log is in it: nothing written yet, or set aside or removed since
+    OutOfStep,  // this run wrote it, but a write failed: what it holds is not known
+    Unsaved,    // this run's log, unsaved
+    Clean,      // this run's log and the end-of-log line
+  };
 
   QString folder_;
   Claim claim_ = Claim::Failed;
-  bool claimTried_ = false;
-  int lockFd_ = -1;
+  // Held open and locked while this run owns the folder.
+  FileHandle lock_ = kNoFile;
   bool sync_ = true;
   bool protecting_ = true;
-  // Nothing may be written: the journal of an earlier run is still there.
-  bool blocked_ = false;
-  // The earlier run's journal was looked at (offered or set aside).
-  bool looked_ = false;
-  // What this run knows the file holds; inStep_ false when it does not.
-  bool begun_ = false;
-  bool inStep_ = false;
-  bool clean_ = false;
+  State state_ = State::Unread;
   std::string header_;
-  off_t size_ = 0;
+  std::uint64_t size_ = 0;
   // The offset of each contact line of the log in the file; 32 bits keep the
   // cost per contact low, and a journal past 4 GiB is only written whole.
   std::vector<std::uint32_t> starts_;

@@ -19,6 +19,12 @@ QString CheckTimeField(QLineEdit& edit);
 // A letter typed into a report is refused (with a beep).
 bool IsRefusedInReport(QChar c);
 
+// While "Zwiększ automatycznie" counts the VHF sent serial on, the field
+// holds digits only: the error box's text for a serial with anything else in
+// it, or with nothing in it when it is taken whole (not while it is typed),
+// empty otherwise.
+QString CheckCountedSerial(const QString& serial, bool whole);
+
 // What choosing a mode puts into both reports, and their maximum length;
 // nothing when no mode is chosen.
 struct ModeReports {

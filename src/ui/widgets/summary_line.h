@@ -12,16 +12,15 @@ class QLabel;
 
 namespace kestavola {
 
-struct SharedState;
-
 class SummaryLine : public QObject, private LogObserver {
  public:
   // Lives as long as its label, which owns it.
-  SummaryLine(QLabel* label, ContestLog& log, const SharedState& state);
+  SummaryLine(QLabel* label, ContestLog& log);
   ~SummaryLine() override;
 
-  // Writes the line for the figures as they stand and the log's category
-  // (band and mode on HF, the modes alone on VHF).
+  // Writes the line for the figures as they stand and the category of the
+  // log's header (band and mode on HF, the modes alone on VHF), in shorter
+  // words when the full ones would not fit the label; then the full line is its hint.
   void Show();
 
  private:
@@ -29,7 +28,6 @@ class SummaryLine : public QObject, private LogObserver {
 
   QLabel* label_;
   ContestLog& log_;
-  const SharedState& state_;
   // Made before this line observes the log, so it has counted each change
   // by the time the line is written.
   LogSummary summary_;

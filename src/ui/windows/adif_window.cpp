@@ -3,22 +3,22 @@
 #include <QCloseEvent>
 
 #include "log/adif.h"
+#include "log/contest_log.h"
 #include "log/file_name.h"
 #include "ui/widgets/ansi_text.h"
 #include "ui/platform/application.h"
 #include "ui/services/file_io.h"
 #include "ui/windows/save_dialog.h"
 #include "ui/platform/guard.h"
-#include "ui/windows/main_window/main_window.h"
 #include "ui/platform/platform.h"
-#include "ui/app/program.h"
 #include "ui_adif_window.h"
 
 namespace kestavola {
 
-TForm3::TForm3(Program& program) : ui(std::make_unique<Ui::TForm3>()), program_(program) {
+TForm3::TForm3(const ContestLog& log, Platform& platform)
+    : ui(std::make_unique<Ui::TForm3>()), log_(log), platform_(platform) {
   ui->setupUi(this);
-  for (QLineEdit* edit : {ui->Edit1, ui->Edit2}) GuardField(edit, program.platform);
+  for (QLineEdit* edit : {ui->Edit1, ui->Edit2}) GuardField(edit, platform_);
   connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
   connect(ui->Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
   FormCreate();
@@ -28,18 +28,18 @@ TForm3::~TForm3() = default;
 
 void TForm3::FormCreate() {}
 
-void TForm3::OpenForExport(const QString& comment, const QString& operatorCall) {
+void TForm3::OpenForExport(const QString& comment, const QString& operatorCall, const QRect& mainWindow) {
   ui->Edit1->setText(comment);
   ui->Edit2->setText(operatorCall);
-  ShowOverMainWindow();
+  ShowOverMainWindow(mainWindow);
 }
 
-void TForm3::ShowOverMainWindow() {
+void TForm3::ShowOverMainWindow(const QRect& mainWindow) {
   if (!placed_) {
     // The frame is not known before the first show; centring the inner areas
     // centres the frames too, as both windows have the same decoration.
     QRect inner = geometry();
-    inner.moveCenter(program_.Form1->geometry().center());
+    inner.moveCenter(mainWindow.center());
     setGeometry(inner);
     placed_ = true;
   }
@@ -47,9 +47,9 @@ void TForm3::ShowOverMainWindow() {
 }
 
 void TForm3::Button1Click() {
-  const ContestLog& log = program_.log;
+  const ContestLog& log = log_;
   const std::optional<QString> name =
-      AskSaveName(program_.platform, this, FromAnsi(ProposeFileName(log.Header()[HeaderField::CallSign], ".adi")),
+      AskSaveName(platform_, this, FromAnsi(ProposeFileName(log.Header()[HeaderField::CallSign], ".adi")),
                   QStringLiteral("Pliki ADIF|*.adi|Wszystkie pliki|*.*"));
   if (!name) return;
   const AdifExportSettings settings = AdifSettingsFor(log.Header(), ui->CheckBox1->isChecked(),
@@ -57,23 +57,16 @@ void TForm3::Button1Click() {
   // Written a piece at a time: a long log's file is never held whole.
   AdifFileWriter file(log.Contacts(), settings);
   WriteFileAtomically(*name, [&file] { return file.Next(); });
-  program_.platform.MessageBox(this, QStringLiteral("Plik ADIF został zapisany!"), QStringLiteral("Informacja"),
-                               MsgIcon::Information, MsgButtons::Ok);
-}
-
-void TForm3::ShowMainWindow() {
-  TForm1& form1 = *program_.Form1;
-  ShowWindow(&form1);
-  form1.FocusCallField();
+  platform_.ShowBox(this, MsgKind::Information, QStringLiteral("Plik ADIF został zapisany!"));
 }
 
 void TForm3::Button2Click() {
-  ShowMainWindow();
+  emit Closing();
   hide();
 }
 
 bool TForm3::FormCloseQuery() {
-  ShowMainWindow();
+  emit Closing();
   return true;
 }
 

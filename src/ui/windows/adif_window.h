@@ -1,4 +1,5 @@
 // The ADIF export window: comment, operator, frequency option, "Zapisz".
+// It knows no other window: its closing is announced by a signal.
 #pragma once
 
 #include <QWidget>
@@ -10,35 +11,39 @@ class TForm3;
 
 namespace kestavola {
 
-class Program;
+class ContestLog;
+class Platform;
 
 class TForm3 : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm3(Program& program);
+  TForm3(const ContestLog& log, Platform& platform);
   ~TForm3() override;
 
-  // Opens the export with these defaults; what was typed at an earlier
-  // opening does not carry over, the frequency option does.
-  void OpenForExport(const QString& comment, const QString& operatorCall);
+  // Opens the export with these defaults over the main window, whose frame
+  // is given; what was typed at an earlier opening does not carry over, the
+  // frequency option does.
+  void OpenForExport(const QString& comment, const QString& operatorCall, const QRect& mainWindow);
 
   void FormCreate();
   // Shows the window: centred on the main window the first time, later where
   // the operator left it.
-  void ShowOverMainWindow();
+  void ShowOverMainWindow(const QRect& mainWindow);
   void Button1Click();
   void Button2Click();
   bool FormCloseQuery();
+
+ signals:
+  // "Zamknij" or the close box: the main window comes back, the cursor in its call field.
+  void Closing();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Brings the main window back before this one goes.
-  void ShowMainWindow();
-
   std::unique_ptr<Ui::TForm3> ui;
-  Program& program_;
+  const ContestLog& log_;
+  Platform& platform_;
   bool placed_ = false;
 };
 

@@ -22,8 +22,13 @@ bool Within(int index, qsizetype count) { return index >= 0 && index < count; }
 
 }  // namespace
 
-TEditForm::TEditForm(Platform& platform, const QsoFields& contact, const std::string& line, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TEditForm>()), platform_(platform), contact_(contact) {
+TEditForm::TEditForm(Platform& platform, const QsoFields& contact, const std::string& line, bool countedSerial,
+                     QWidget* parent)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TEditForm>()),
+      platform_(platform),
+      contact_(contact),
+      countedSerial_(countedSerial) {
   ui->setupUi(this);
   // Upper case where the main window has it: the call, the sent report, the
   // received exchange, and the sent exchange of HF (the header's region code).
@@ -93,7 +98,7 @@ QsoFields TEditForm::Contact() const {
 void TEditForm::ComboBox2Change() { SetReportsForMode(ui->ComboBox2->currentIndex(), *ui->Edit7, *ui->Edit5); }
 
 void TEditForm::Refuse(const QString& error, QWidget* field) {
-  platform_.MessageBox(this, error, QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
+  platform_.ShowBox(this, MsgKind::Error, error);
   field->setFocus();
 }
 
@@ -118,6 +123,11 @@ void TEditForm::Button1Click() {
   if (const QString error = CheckDateField(*ui->Edit2); !error.isEmpty()) return Refuse(error, ui->Edit2);
   if (const QString error = CheckTimeField(*ui->Edit3); !error.isEmpty()) return Refuse(error, ui->Edit3);
   if (ui->Edit4->text().isEmpty()) return Refuse(QStringLiteral("Brak znaku stacji!"), ui->Edit4);
+  // The Add takes no serial that cannot be counted on; a serial the line
+  // already held (logged while counting was off) may stay as it is.
+  if (contact_.vhf && countedSerial_ && ToAnsi(ui->Edit8->text()) != contact_.sentExchange)
+    if (const QString error = CheckCountedSerial(ui->Edit8->text(), true); !error.isEmpty())
+      return Refuse(error, ui->Edit8);
   accept();
 }
 

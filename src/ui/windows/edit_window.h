@@ -24,7 +24,10 @@ class TEditForm : public QDialog {
   // The contact read from line, which the window shows above the fields.
   // The band and mode lists are those of the main window for the line's kind
   // (HF or VHF); the focus starts in the call field with its text selected.
-  TEditForm(Platform& platform, const QsoFields& contact, const std::string& line, QWidget* parent);
+  // countedSerial: the main window counts the VHF sent serial on ("Zwiększ
+  // automatycznie"), so a serial typed here must be a number, as there.
+  TEditForm(Platform& platform, const QsoFields& contact, const std::string& line, bool countedSerial,
+            QWidget* parent);
   ~TEditForm() override;
 
   // The contact as the fields hold it; the own call and the kind stay the line's.
@@ -35,7 +38,8 @@ class TEditForm : public QDialog {
   void Edit3Exit();
   void Edit5KeyPress(QChar& key);
   void Edit7KeyPress(QChar& key);
-  // "OK": the date, time and call checks, then the window closes accepted.
+  // "OK": the date, time, call and counted serial checks, then the window
+  // closes accepted.
   void Button1Click();
   // "Anuluj": closes and changes nothing.
   void Button2Click();
@@ -49,6 +53,7 @@ class TEditForm : public QDialog {
   std::unique_ptr<Ui::TEditForm> ui;
   Platform& platform_;
   QsoFields contact_;
+  bool countedSerial_;
 };
 
 }  // namespace kestavola

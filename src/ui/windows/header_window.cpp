@@ -12,9 +12,9 @@
 #include "ui/platform/application.h"
 #include "ui/widgets/field_events.h"
 #include "ui/platform/guard.h"
-#include "ui/windows/main_window/main_window.h"
+#include "log/contest_log.h"
 #include "ui/platform/platform.h"
-#include "ui/app/program.h"
+#include "ui/windows/shared_state.h"
 #include "ui_header_window.h"
 
 namespace kestavola {
@@ -62,15 +62,15 @@ class ScoreValidator : public FieldValidator {
 
 }  // namespace
 
-TForm2::TForm2(Program& program) : ui(std::make_unique<Ui::TForm2>()), program_(program) {
+TForm2::TForm2(ContestLog& log, SharedState& state, Platform& platform)
+    : ui(std::make_unique<Ui::TForm2>()), log_(log), state_(state), platform_(platform) {
   ui->setupUi(this);
   move(196, 235);
-  Platform& platform = program.platform;
   for (QLineEdit* edit : {ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6})
-    GuardField(edit, platform);
-  ui->Edit7->setValidator(new ScoreValidator(platform, ui->Edit7));
-  for (QLineEdit* edit : {ui->Edit1, ui->Edit9, ui->Edit10}) GuardField(edit, platform, true);
-  ui->Memo1->SetPlatform(platform);
+    GuardField(edit, platform_);
+  ui->Edit7->setValidator(new ScoreValidator(platform_, ui->Edit7));
+  for (QLineEdit* edit : {ui->Edit1, ui->Edit9, ui->Edit10}) GuardField(edit, platform_, true);
+  ui->Memo1->SetPlatform(platform_);
   KeepLogInStep();
   ConnectHandlers();
   FormCreate();
@@ -87,7 +87,7 @@ void TForm2::KeepLogInStep() {
       {ui->Edit2, HeaderField::Name},     {ui->Edit3, HeaderField::Email},    {ui->Edit4, HeaderField::Address1},
       {ui->Edit5, HeaderField::Address2}, {ui->Edit6, HeaderField::Address3},
   };
-  CabrilloHeader& header = program_.log.Header();
+  CabrilloHeader& header = log_.Header();
   for (const auto& [edit, field] : fields)
     connect(edit, &QLineEdit::textChanged, this, [&header, field](const QString& text) { header[field] = ToAnsi(text); });
   // The lines as typed, not as the memo wraps them on screen.
@@ -109,13 +109,10 @@ void SetIfRead(QLineEdit* edit, const std::optional<std::string>& value) {
 
 void TForm2::TakeLoadedHeader(const LoadedCabrillo& file) {
   ui->Memo1->SetText(FromAnsi(JoinRemarks(file.remarks)));
-  if (const std::optional<std::string>& call = file[HeaderField::CallSign]) {
-    SetFileValue(ui->Edit1, *call);
-    program_.Form1->TakeLoadedCall(*call);
-  }
+  if (const std::optional<std::string>& call = file[HeaderField::CallSign]) SetFileValue(ui->Edit1, *call);
   if (const std::optional<std::string>& category = file[HeaderField::Category]) {
     ui->ComboBox1->setCurrentIndex(CategoryEntryFor(*category));
-    program_.state.Category = *category;
+    state_.Category = *category;
     ComboBox1Change();
   }
   const struct {
@@ -164,7 +161,7 @@ void TForm2::FormCreate() {
 
 void TForm2::ComboBox1Change() {
   const CategoryEntry* entry = CategoryAt(ui->ComboBox1->currentIndex());
-  program_.Form1->ApplyCategory(entry);
+  emit CategoryChosen(entry);
   if (entry && !entry->vhf) {
     ui->Edit9->show();
     ui->Label1->show();
@@ -192,8 +189,7 @@ void TForm2::Edit7KeyPress(QChar& key) {
 
 bool TForm2::RefuseEmpty(const QLineEdit* field, const char* message) {
   if (!field->text().isEmpty()) return false;
-  program_.platform.MessageBox(this, QString::fromUtf8(message), QStringLiteral("Błąd"),
-                               MsgIcon::Error, MsgButtons::Ok);
+  platform_.ShowBox(this, MsgKind::Error, QString::fromUtf8(message));
   return true;
 }
 
@@ -215,30 +211,23 @@ void TForm2::Button3Click() {
     return;
   const CategoryEntry* entry = CategoryAt(ui->ComboBox1->currentIndex());
   if (!entry) {
-    program_.platform.ShowMessage(this, QStringLiteral("Brak kategorii zawodów!"));
+    platform_.ShowMessage(this, QStringLiteral("Brak kategorii zawodów!"));
     return;
   }
-  SharedState& state = program_.state;
-  TForm1& form1 = *program_.Form1;
-  state.Category = entry->category;
-  form1.ShowSummary();
-  form1.SetOwnCall(FromAnsi(Trim(ToAnsi(ui->Edit1->text()))));
-  state.HeaderDone = true;
-  state.LogUnsaved = true;
-  form1.LockOwnCall();
+  state_.Category = entry->category;
+  const QString ownCall = FromAnsi(Trim(ToAnsi(ui->Edit1->text())));
+  state_.HeaderDone = true;
+  state_.LogUnsaved = true;
   for (QLineEdit* edit : {ui->Edit1, ui->Edit9, ui->Edit10}) edit->setReadOnly(true);
   hide();
-  form1.activateWindow();
-  form1.FocusCallField();
   ui->ComboBox1->setEnabled(false);
-  program_.JournalWhole();
+  emit HeaderConfirmed(ownCall);
 }
 
 void TForm2::Button1Click() { hide(); }
 
 bool TForm2::FormCloseQuery() {
-  TForm1& form1 = *program_.Form1;
-  ShowWindow(&form1);
+  emit Closing();
   return true;
 }
 

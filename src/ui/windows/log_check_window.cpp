@@ -6,7 +6,6 @@
 #include "ui/widgets/log_model.h"
 #include "ui/windows/main_window/main_window.h"
 #include "ui/platform/platform.h"
-#include "ui/app/program.h"
 #include "ui_log_check_window.h"
 
 namespace kestavola {
@@ -30,7 +29,8 @@ LogCheckWindow::LogCheckWindow(const QStringList& findings, QWidget* parent)
 LogCheckWindow::~LogCheckWindow() = default;
 
 bool TForm1::LogCheckAllowsSave() {
-  const std::vector<std::string> findings = DescribeFindings(program_.log.Contacts(), IsVhfCategory(state_.Category), HintsOn());
+  const std::vector<std::string> findings =
+      DescribeFindings(log_.Contacts(), IsVhfCategory(state_.Category), HintsOn());
   if (findings.empty()) return true;
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(findings.size()));

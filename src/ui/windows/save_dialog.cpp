@@ -11,9 +11,9 @@ std::optional<QString> AskSaveName(Platform& platform, QWidget* owner, const QSt
     const std::optional<QString> name = platform.SaveFileName(owner, proposedName, filter, 1);
     if (!name) return std::nullopt;
     if (!FileExists(*name)) return name;
-    const MsgResult answer = platform.MessageBox(
-        owner, QStringLiteral("Plik ") + *name + QStringLiteral(" istnieje.\nCzy zastąpić istniejący plik?"),
-        QStringLiteral("Ostrzeżenie"), MsgIcon::Warning, MsgButtons::YesNoCancel);
+    const MsgResult answer = platform.ShowBox(
+        owner, MsgKind::Overwrite,
+        QStringLiteral("Plik ") + *name + QStringLiteral(" istnieje.\nCzy zastąpić istniejący plik?"));
     if (answer == MsgResult::Yes) return name;
     if (answer == MsgResult::Cancel) return std::nullopt;
   }

@@ -1,5 +1,4 @@
 // The date and UTC time fields, their checks, their minute steps and the UTC clock.
-#include <QSettings>
 #include <QTimer>
 
 #include "log/step_time.h"
@@ -8,7 +7,6 @@
 #include "ui/widgets/entry_rules.h"
 #include "ui/windows/main_window/main_window.h"
 #include "ui/platform/platform.h"
-#include "ui/app/program.h"
 #include "ui/services/settings.h"
 #include "ui_main_window.h"
 
@@ -72,7 +70,7 @@ QString CheckTimeField(QLineEdit& edit) {
 void TForm1::Edit2Exit() {
   const QString error = CheckDateField(*ui->Edit2);
   if (error.isEmpty()) return;
-  platform_.MessageBox(this, error, QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
+  platform_.ShowBox(this, MsgKind::Error, error);
   ui->Edit2->setFocus();
 }
 
@@ -82,7 +80,7 @@ void TForm1::Edit3Exit() {
     ui->UpDown1->SetPosition(StrToInt(Copy(ToAnsi(ui->Edit3->text()), 4, 2)));
     return;
   }
-  platform_.MessageBox(this, error, QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
+  platform_.ShowBox(this, MsgKind::Error, error);
   ui->Edit3->setFocus();
 }
 
@@ -108,13 +106,14 @@ void TForm1::StepTimeByPageKey() {
 
 bool TForm1::ClockOn() const { return ui->CheckBoxClock->isChecked(); }
 
+// The clock is followed even when the choice cannot be kept; the error box says that.
 void TForm1::CheckBoxClockClick() {
-  OpenSettings()->setValue(kClockSetting, ClockOn());
   FollowClock();
+  Settings().Save(kClockSetting, ClockOn());
 }
 
 void TForm1::RestoreClock() {
-  ui->CheckBoxClock->setChecked(OpenSettings()->value(kClockSetting, false).toBool());
+  ui->CheckBoxClock->setChecked(Settings().Value(kClockSetting, false).toBool());
   FollowClock();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/widgets/hint_strip.h"
 #include "ui/windows/history_window.h"
 #include "ui/windows/main_window/main_window.h"
+#include "ui/windows/shared_state.h"
 #include "ui_main_window.h"
 
 namespace kestavola {
@@ -23,8 +24,7 @@ constexpr int kWindowHeight = 437;
 
 }  // namespace
 
-void TForm1::ConnectHints(ContestLog& log) {
-  hintLog_ = &log;
+void TForm1::ConnectHints() {
   connect(ui->CheckBoxHints, &QCheckBox::clicked, this, Guarded([this] { CheckBoxHintsClick(); }));
   ui->CheckBoxHints->setChecked(HintsOnSetting());
   UseHints(ui->CheckBoxHints->isChecked());
@@ -46,14 +46,13 @@ void TForm1::UseHints(bool on) {
     if (height() > kWindowHeight) resize(width(), kWindowHeight);
     return;
   }
-  ContestLog& log = *hintLog_;
-  hints_ = new HintStrip(this, log, platform_,
+  hints_ = new HintStrip(this, log_, platform_,
                          {.call = ui->Edit4,
                           .exchange = ui->Edit6,
                           .band = ui->ComboBox1,
                           .mode = ui->ComboBox2,
                           .clock = ui->CheckBoxClock,
-                          .vhf = [&log] { return IsVhfCategory(log.Header()[HeaderField::Category]); }});
+                          .vhf = [this] { return IsVhfCategory(state_.Category); }});
   connect(hints_, &HintStrip::HistoryFilesAsked, this, Guarded([this] { ChooseHistoryFiles(); }));
   hints_->move(0, kWindowHeight);
   hints_->show();

@@ -11,7 +11,6 @@
 #include "ui/widgets/log_model.h"
 #include "ui/windows/main_window/main_window.h"
 #include "ui/platform/platform.h"
-#include "ui/app/program.h"
 #include "ui_main_window.h"
 
 namespace kestavola {
@@ -51,8 +50,8 @@ void TForm1::HookLogList() {
 }
 
 void TForm1::FocusLastLine() {
-  if (log_->rowCount() == 0) return;
-  const QModelIndex last = log_->index(log_->rowCount() - 1);
+  if (model_->rowCount() == 0) return;
+  const QModelIndex last = model_->index(model_->rowCount() - 1);
   ui->ListBox1->setCurrentIndex(last);
   ui->ListBox1->scrollTo(last);
   ui->ListBox1->setFocus();
@@ -86,21 +85,21 @@ void TForm1::EditContact() {
   const QModelIndex current = ui->ListBox1->currentIndex();
   if (!current.isValid()) return;
   const auto row = static_cast<std::size_t>(current.row());
-  const std::string line(program_.log.Line(row));
+  const std::string line(log_.Line(row));
   const std::optional<QsoFields> contact = ReadQsoLine(line);
   if (!contact) {
-    platform_.MessageBox(this, QStringLiteral("Tej łączności nie można poprawić:\n") + FromAnsi(line),
-                         QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
+    platform_.ShowBox(this, MsgKind::Error,
+                      QStringLiteral("Tej łączności nie można poprawić:\n") + FromAnsi(line));
     return;
   }
-  TEditForm form(platform_, *contact, line, this);
+  TEditForm form(platform_, *contact, line, ui->CheckBox1->isChecked(), this);
   const bool accepted = platform_.RunModal(form) == QDialog::Accepted;
   FocusCallField();
   if (!accepted) return;
   const std::string corrected = BuildQsoLine(form.Contact());
   if (corrected == line) return;
   // The list, the repeat marker, the summary and the journal follow the log.
-  program_.log.Replace(row, corrected);
+  log_.Replace(row, corrected);
   state_.LogUnsaved = true;
 }
 
@@ -108,13 +107,12 @@ void TForm1::DeleteContact() {
   const QModelIndex current = ui->ListBox1->currentIndex();
   if (!current.isValid()) return;
   const auto row = static_cast<std::size_t>(current.row());
-  const std::string line(program_.log.Line(row));
+  const std::string line(log_.Line(row));
   const MsgResult answer =
-      platform_.MessageBox(this, QStringLiteral("Usunąć łączność?\n") + FromAnsi(line), QStringLiteral("Uwaga"),
-                           MsgIcon::Question, MsgButtons::YesNoDefaultNo);
+      platform_.ShowBox(this, MsgKind::CautiousQuestion, QStringLiteral("Usunąć łączność?\n") + FromAnsi(line));
   FocusCallField();
   if (answer != MsgResult::Yes) return;
-  program_.log.Remove(row);
+  log_.Remove(row);
   state_.LogUnsaved = true;
 }
 

@@ -16,24 +16,22 @@
 #include "ui/widgets/dupe_marker.h"
 #include "ui/widgets/summary_line.h"
 #include "ui/widgets/field_events.h"
-#include "ui/windows/header_window.h"
 #include "ui/widgets/log_model.h"
 #include "ui/platform/platform.h"
-#include "ui/app/program.h"
 #include "ui_main_window.h"
 
 namespace kestavola {
 
-TForm1::TForm1(Program& program)
+TForm1::TForm1(ContestLog& log, SharedState& state, Platform& platform)
     : ui(std::make_unique<Ui::TForm1>()),
-      program_(program),
-      state_(program.state),
-      platform_(program.platform),
-      log_(new LogModel(program.log, this)),
+      log_(log),
+      state_(state),
+      platform_(platform),
+      model_(new LogModel(log, this)),
       clockTimer_(new QTimer(this)) {
   ui->setupUi(this);
   move(230, 133);
-  ui->ListBox1->setModel(log_);
+  ui->ListBox1->setModel(model_);
   ui->ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   QFont fixed = ui->ListBox1->font();
   fixed.setStyleHint(QFont::TypeWriter);
@@ -52,20 +50,21 @@ TForm1::TForm1(Program& program)
     GuardField(edit, platform_);
   for (QLineEdit* edit : {ui->Edit1, ui->Edit4, ui->Edit6, ui->Edit5}) GuardField(edit, platform_, true);
   for (QComboBox* list : {ui->ComboBox1, ui->ComboBox2}) GuardField(list->lineEdit(), platform_);
-  dupeMarker_ = new DupeMarker(ui->LabelDupe, program.log);
-  summary_ = new SummaryLine(ui->LabelSummary, program.log, state_);
+  dupeMarker_ = new DupeMarker(ui->LabelDupe, log_);
+  summary_ = new SummaryLine(ui->LabelSummary, log_);
   KeepLogInStep();
   ConnectHandlers();
   FormCreate();
   ConnectRadio();
-  ConnectHints(program.log);
+  ConnectCwKeyer();
+  ConnectHints();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::KeepLogInStep() {
   connect(ui->Edit1, &QLineEdit::textChanged, this,
-          [this](const QString& text) { program_.log.Header()[HeaderField::CallSign] = ToAnsi(text); });
+          [this](const QString& text) { log_.Header()[HeaderField::CallSign] = ToAnsi(text); });
   connect(ui->Edit4, &QLineEdit::textChanged, this, [this] { UpdateDupeMarker(); });
   connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { UpdateDupeMarker(); });
   connect(ui->ComboBox2, &QComboBox::currentIndexChanged, this, [this] { UpdateDupeMarker(); });
@@ -166,17 +165,11 @@ void TForm1::FormCreate() {
   RestoreClock();
 }
 
-void TForm1::Button1Click() {
-  TForm2& form2 = *program_.Form2;
-  ShowWindow(&form2);
-  form2.FocusCallSign();
-}
+void TForm1::Button1Click() { emit HeaderWanted(); }
 
 void TForm1::Edit1Exit() {
   if (state_.HeaderDone || ui->Edit1->text().isEmpty()) return;
-  TForm2& form2 = *program_.Form2;
-  form2.SetCallSign(ui->Edit1->text());
-  ShowWindow(&form2);
+  emit OwnCallTyped(ui->Edit1->text());
 }
 
 QString HelpTextPath(const QString& programFolder) {
@@ -195,8 +188,7 @@ void TForm1::Button3Click() {
 
 bool TForm1::AskToSaveBeforeLeaving(const QString& question) {
   if (!state_.LogUnsaved) return true;
-  if (platform_.MessageBox(this, question, QStringLiteral("Uwaga"), MsgIcon::Question,
-                           MsgButtons::YesNo) != MsgResult::Yes)
+  if (platform_.ShowBox(this, MsgKind::Question, question) != MsgResult::Yes)
     return true;
   // A save the operator cancelled leaves the program open rather than losing the log.
   return Button2Click();
@@ -205,7 +197,7 @@ bool TForm1::AskToSaveBeforeLeaving(const QString& question) {
 void TForm1::Button5Click() {
   if (!AskToSaveBeforeLeaving(QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?")))
     return;
-  program_.JournalLeft();
+  emit Leaving();
   platform_.Quit();
 }
 
@@ -218,18 +210,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->ignore();
   Guarded([this, event] {
     if (!FormCloseQuery()) return;
-    program_.JournalLeft();
+    emit Leaving();
     event->accept();
     platform_.Quit();
   })();
 }
 
-void TForm1::ShowJournalWarning(bool shown) { ui->LabelJournal->setVisible(shown); }
+void TForm1::ShowJournalWarning(bool shown) {
+  ui->LabelJournal->setVisible(shown);
+  ShowCwStatus();  // the CW status line gives way to the warning
+}
 
 bool TForm1::RefuseWithoutHeader() {
   if (state_.HeaderDone) return false;
-  platform_.MessageBox(this, QStringLiteral("Należy najpierw uzupełnic nagłówek pliku Cabrillo!"),
-                       QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
+  platform_.ShowBox(this, MsgKind::Error, QStringLiteral("Należy najpierw uzupełnic nagłówek pliku Cabrillo!"));
   return true;
 }
 

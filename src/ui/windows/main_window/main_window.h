@@ -5,7 +5,9 @@
 // save and load, and opening the ADIF export), log_check_window.cpp (the
 // check before a save), radio.cpp (band and mode from the radio),
 // log_corrections.cpp (the list's keys, correcting and deleting a contact),
-// hints.cpp (the operator's hints under "Podpowiedzi").
+// cw_keys.cpp (CW messages through the keyer daemon), hints.cpp (the
+// operator's hints under "Podpowiedzi").
+// It knows no other window: what they are to do is announced by a signal.
 #pragma once
 
 #include <QWidget>
@@ -13,7 +15,9 @@
 #include <optional>
 #include <string>
 
+#include "log/cabrillo.h"
 #include "ui/widgets/up_down.h"
+#include "ui/windows/shared_state.h"
 
 class QTimer;
 
@@ -27,26 +31,26 @@ namespace kestavola {
 // where an installation keeps it (../share/kestavola/).
 QString HelpTextPath(const QString& programFolder);
 
-class ContestLog;
 class DupeMarker;
 class HintStrip;
 class SummaryLine;
 class LogModel;
-class Program;
-struct SharedState;
+class ContestLog;
 class Platform;
 struct CategoryEntry;
 struct ContactContinuation;
 class RigClient;
 struct RigReading;
+class CwKeyer;
+class CwMessagesWindow;
 
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm1(Program& program);
+  TForm1(ContestLog& log, SharedState& state, Platform& platform);
   ~TForm1() override;
 
-  // What the other windows and the loader ask of this one.
+  // What the program asks of this one, for the other windows and the loader.
   void SetOwnCall(const QString& call);
   // The own call sign read from a file, kept whole however long it is.
   void TakeLoadedCall(const std::string& call);
@@ -123,6 +127,27 @@ class TForm1 : public QWidget {
   // "Pliki historii…": the files chosen in their window.
   void ChooseHistoryFiles();
 
+  // The CW keyer. A key the keyer takes returns true and goes no further.
+  void CheckBoxCwClick();
+  void ButtonCwMessagesClick();
+  bool CwKeyDown(int key, Qt::KeyboardModifiers shift, bool repeat);
+
+ signals:
+  // "Nagłówek": the header window wanted, the cursor in its call sign field.
+  void HeaderWanted();
+  // The own call sign typed here before the header was confirmed: the header
+  // window takes it and shows itself.
+  void OwnCallTyped(const QString& call);
+  // "Zapisz plik ADIF": this window is hidden; the export window opens with these defaults.
+  void AdifExportWanted(const QString& comment, const QString& operatorCall);
+  // A file read as a log, to be put into the log and the windows; the
+  // receiver may take its contacts.
+  void LogRead(LoadedCabrillo& log);
+  // The log saved as these bytes.
+  void LogSaved(const std::string& file);
+  // The program ends with nothing left to save.
+  void Leaving();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -157,6 +182,13 @@ class TForm1 : public QWidget {
   void ShowRadioStatus(const QString& text);
   void FollowRadioBand(const char* band);
   void FollowRadioMode(const char* mode);
+  void ConnectCwKeyer();
+  void UseCwKeyer(bool on);
+  // Ticked, and the mode is CW: the keys are the keyer's.
+  bool CwKeysOn() const;
+  void SendCwMessage(int index);
+  void StepCwSpeed(int steps);
+  void ShowCwStatus();
   // The check before a save: true when the log has no findings or the
   // operator chose to save it anyway.
   bool LogCheckAllowsSave();
@@ -167,14 +199,14 @@ class TForm1 : public QWidget {
   // Shows the clock and waits for the next minute of the same clock.
   void ClockTick();
   // The box as the last run left it; then the strip made or taken away.
-  void ConnectHints(ContestLog& log);
+  void ConnectHints();
   void UseHints(bool on);
 
   std::unique_ptr<Ui::TForm1> ui;
-  Program& program_;
+  ContestLog& log_;
   SharedState& state_;
   Platform& platform_;
-  LogModel* log_;
+  LogModel* model_;
   DupeMarker* dupeMarker_ = nullptr;
   SummaryLine* summary_ = nullptr;
   RigClient* rig_ = nullptr;
@@ -182,8 +214,11 @@ class TForm1 : public QWidget {
   // nullopt until the radio's first answer since it came or the lists were made.
   std::optional<std::string> radioBand_, radioMode_;
   QTimer* clockTimer_;
-  ContestLog* hintLog_ = nullptr;
   HintStrip* hints_ = nullptr;
+  CwKeyer* cw_ = nullptr;
+  int cwWpm_ = 0;
+  QString cwAddressError_;  // the status while the settings name no address
+  CwMessagesWindow* cwMessages_ = nullptr;  // made when first opened
 };
 
 }  // namespace kestavola

@@ -1,5 +1,6 @@
 // The main window's contact fields and the Add button.
 #include <QComboBox>
+#include <algorithm>
 
 #include "log/qso_line.h"
 #include "log/text.h"
@@ -8,7 +9,6 @@
 #include "ui/widgets/log_model.h"
 #include "ui/windows/main_window/main_window.h"
 #include "ui/platform/platform.h"
-#include "ui/app/program.h"
 #include "ui_main_window.h"
 
 namespace kestavola {
@@ -30,6 +30,15 @@ bool IsAltOnly(Qt::KeyboardModifiers shift) {
 }  // namespace
 
 bool IsRefusedInReport(QChar c) { return IsAsciiLetter(c); }
+
+QString CheckCountedSerial(const QString& serial, bool whole) {
+  const bool digits = std::all_of(serial.begin(), serial.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (!digits || (whole && serial.isEmpty()))
+    return QStringLiteral("W to pole można wprowadzać tylko cyfry!\nNadany lokator będzie "
+                          "automatycznie dodany\ndo raportu na podstawie danych \nwprowadzonych w "
+                          "nagłówku pliku Cabrillo.");
+  return {};
+}
 
 std::optional<ModeReports> ReportsForMode(int modeIndex) {
   switch (modeIndex) {
@@ -118,24 +127,16 @@ void TForm1::Edit6Exit() {
 
 void TForm1::Edit8Change() {
   if (!ui->CheckBox1->isChecked()) return;
-  for (char c : ToAnsi(ui->Edit8->text())) {
-    if (c >= '0' && c <= '9') continue;
-    platform_.MessageBox(
-        this,
-        QStringLiteral("W to pole można wprowadzać tylko cyfry!\nNadany lokator będzie "
-                       "automatycznie dodany\ndo raportu na podstawie danych \nwprowadzonych w "
-                       "nagłówku pliku Cabrillo."),
-        QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
+  if (const QString error = CheckCountedSerial(ui->Edit8->text(), false); !error.isEmpty()) {
+    platform_.ShowBox(this, MsgKind::Error, error);
     ui->Edit8->setFocus();
-    return;
   }
 }
 
 void TForm1::Button4Click() {
   if (RefuseWithoutHeader()) return;
   if (ui->Edit4->text().isEmpty()) {
-    platform_.MessageBox(this, QStringLiteral("Brak znaku stacji!"), QStringLiteral("Błąd"),
-                         MsgIcon::Error, MsgButtons::Ok);
+    platform_.ShowBox(this, MsgKind::Error, QStringLiteral("Brak znaku stacji!"));
     return;
   }
   // The serial number is read before the line goes in, so a number that cannot
@@ -144,26 +145,25 @@ void TForm1::Button4Click() {
   const long long nextSerial = counting ? StrToInt(ToAnsi(ui->Edit8->text())) + 1LL : 0;
 
   ShowClock();  // the contact takes the clock's time of this moment
-  ContestLog& log = program_.log;
   const bool vhf = IsVhfCategory(state_.Category);
   // On HF the sent region code of the header window, which the log's header holds.
-  log.Append(BuildQsoLine({.bandIndex = ui->ComboBox1->currentIndex(),
-                           .modeIndex = ui->ComboBox2->currentIndex(),
-                           .date = ToAnsi(ui->Edit2->text()),
-                           .time = ToAnsi(ui->Edit3->text()),
-                           .ownCall = ToAnsi(ui->Edit1->text()),
-                           .sentReport = ToAnsi(ui->Edit5->text()),
-                           .sentExchange = vhf ? ToAnsi(ui->Edit8->text()) : log.Header()[HeaderField::Province],
-                           .call = ToAnsi(ui->Edit4->text()),
-                           .receivedReport = ToAnsi(ui->Edit7->text()),
-                           .receivedExchange = ToAnsi(ui->Edit6->text()),
-                           .vhf = vhf}));
+  log_.Append(BuildQsoLine({.bandIndex = ui->ComboBox1->currentIndex(),
+                            .modeIndex = ui->ComboBox2->currentIndex(),
+                            .date = ToAnsi(ui->Edit2->text()),
+                            .time = ToAnsi(ui->Edit3->text()),
+                            .ownCall = ToAnsi(ui->Edit1->text()),
+                            .sentReport = ToAnsi(ui->Edit5->text()),
+                            .sentExchange = vhf ? ToAnsi(ui->Edit8->text()) : log_.Header()[HeaderField::Province],
+                            .call = ToAnsi(ui->Edit4->text()),
+                            .receivedReport = ToAnsi(ui->Edit7->text()),
+                            .receivedExchange = ToAnsi(ui->Edit6->text()),
+                            .vhf = vhf}));
   if (counting) ui->Edit8->setText(QString::number(nextSerial));
   state_.LogUnsaved = true;
   ui->Edit4->clear();
   ui->Edit6->clear();
   ui->Edit4->setFocus();
-  const QModelIndex last = log_->index(log_->rowCount() - 1);
+  const QModelIndex last = model_->index(model_->rowCount() - 1);
   ui->ListBox1->setCurrentIndex(last);
   ui->ListBox1->scrollTo(last);
 }

@@ -1,5 +1,6 @@
-// The Cabrillo log between the windows and the file: a read file put into
-// the log and the windows as the load does it.
+// A read Cabrillo file put into the log and the windows as the load
+// does it: for "Ładuj plik Cabrillo", the log given at start and the log
+// restored from the journal.
 #pragma once
 
 #include <string>
