@@ -26,6 +26,7 @@
 
 #include "bench_support.h"
 #include "sample_log.h"
+#include "started_program.h"
 #include "ui/windows/adif_window.h"
 #include "ui/platform/application.h"
 #include "ui/services/journal.h"
@@ -35,50 +36,6 @@
 
 namespace kestavola::bench {
 namespace {
-
-// Lets the list lay itself out and the window paint, as the event loop would
-// before the operator sees the result.
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
-
-// The program as started, its main window shown, active and painted; with a
-// log file, started with it as the program is from the command line.
-struct StartedProgram {
-  explicit StartedProgram(BenchDesktop& desktop, const std::optional<QString>& logFile = std::nullopt)
-      : program(std::make_unique<Program>(desktop)) {
-    auto* app = static_cast<Application*>(QCoreApplication::instance());
-    app->SetPlatform(&desktop);
-    program->Start(logFile);
-    QApplication::setActiveWindow(program->Form1);
-    while (!program->Form1->windowHandle() || !program->Form1->windowHandle()->isExposed())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    Settle();
-  }
-  ~StartedProgram() {
-    program.reset();
-    static_cast<Application*>(QCoreApplication::instance())->SetPlatform(nullptr);
-    Settle();
-  }
-  TForm1& Form1() { return *program->Form1; }
-  std::unique_ptr<Program> program;
-};
-
-// "Ładuj plik Cabrillo" with the file chosen in its dialog, until painted.
-void Load(StartedProgram& started, BenchDesktop& desktop, const QString& path) {
-  desktop.SetFile(path);
-  started.program->state.LogUnsaved = false;
-  testing::Click(started.Form1().findChild<QPushButton*>(QStringLiteral("Button6")));
-  Settle();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // The limits the issue sets, in milliseconds, by the number of contacts.
 double LoadLimitMs(std::size_t contacts) { return contacts >= 1000000 ? 1000 : contacts >= 100000 ? 50 : 0; }

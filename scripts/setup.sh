@@ -2,12 +2,13 @@
 # Installs what building and testing Kestavola needs on Debian 12, when it is missing.
 set -euo pipefail
 
+# hamradio-files brings the call list the partial calls (and their tests) read.
 # desktop-file-utils, shared-mime-info and libglib2.0-bin check the installed
 # desktop entry and MIME type; dpkg-dev gives the Debian package its dependencies.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-5compat-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 time
           desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev
-          libhamlib-utils cwdaemon)
+          libhamlib-utils cwdaemon hamradio-files)
 # The Windows build of the core and the file layer (the `windows` preset):
 # the cross compiler, GoogleTest's sources to build for it, and Wine to run
 # its tests; console programs only, so without Wine's recommended extras.

@@ -9,6 +9,7 @@
 #include "ui/app/startup_probe.h"
 #include "ui/platform/qt_platform.h"
 #include "ui/services/cw_settings.h"
+#include "ui/services/hint_settings.h"
 #include "ui/services/rig_settings.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
   }
   if (command.cw) {
     if (const auto error = kestavola::ApplyCwOption(*command.cw))
+      return kestavola::PrintEarlyExit({*error + QLatin1Char('\n'), 2});
+  }
+  if (!command.history.isEmpty()) {
+    if (const auto error = kestavola::ApplyHistoryOption(command.history))
       return kestavola::PrintEarlyExit({*error + QLatin1Char('\n'), 2});
   }
   kestavola::Application app(qtArgc, argv);

@@ -11,6 +11,7 @@
 #include "log/cabrillo.h"
 #include "log/calendar.h"
 #include "log/dupe_index.h"
+#include "log/exchange_rule.h"
 #include "log/qso_line.h"
 
 namespace kestavola {
@@ -101,7 +102,7 @@ struct Reason {
 };
 
 // In the order of LogFault.
-constexpr std::array<Reason, 7> kReasons{{
+constexpr std::array<Reason, 8> kReasons{{
     {"pola poza swoimi kolumnami", nullptr},
     {"b\xB3\xEA" "dna data", nullptr},                                       // błędna data
     {"b\xB3\xEA" "dny czas", nullptr},                                       // błędny czas
@@ -109,6 +110,7 @@ constexpr std::array<Reason, 7> kReasons{{
     {"brak numeru odebranego", nullptr},
     {"powt\xF3" "rzona \xB3\xB9" "czno\x9C\xE6 (jak nr ", ")"},             // powtórzona łączność (jak nr
     {"powt\xF3" "rzony numer nadany (jak nr ", ")"},
+    {"inna wymiana ni\xBF w \xB3\xB9" "czno\x9C" "ci nr ", ""},  // inna wymiana niż w łączności nr
 }};
 
 }  // namespace
@@ -183,12 +185,27 @@ std::string DescribeFinding(const LogFinding& finding, const QsoLines& qsoLines)
   const Reason& reason = kReasons[static_cast<std::size_t>(finding.fault)];
   std::string text = std::to_string(finding.contact) + ": " + reason.text;
   if (reason.after) text += std::to_string(finding.other) + reason.after;
+  if (finding.fault == LogFault::OtherExchange) {
+    const std::string_view earlier = qsoLines[finding.other - 1];
+    text += " (" + ExchangeOfLine(earlier, earlier.substr(4, 6) == "144000") + ")";
+  }
   return text.append(": ").append(qsoLines[finding.contact - 1]);
 }
 
-std::vector<std::string> DescribeFindings(const QsoLines& qsoLines, bool vhf) {
+std::vector<std::string> DescribeFindings(const QsoLines& qsoLines, bool vhf, bool exchanges) {
+  std::vector<LogFinding> findings = CheckLog(qsoLines, vhf);
+  if (exchanges) {
+    // A contact's own findings in the order of LogFault, so this one after the others.
+    std::vector<LogFinding> conflicts;
+    for (const ExchangeConflict& conflict : FindExchangeConflicts(qsoLines, vhf))
+      conflicts.push_back({conflict.contact, LogFault::OtherExchange, conflict.earlier});
+    std::vector<LogFinding> all(findings.size() + conflicts.size());
+    std::merge(findings.begin(), findings.end(), conflicts.begin(), conflicts.end(), all.begin(),
+               [](const LogFinding& a, const LogFinding& b) { return a.contact < b.contact; });
+    findings = std::move(all);
+  }
   std::vector<std::string> texts;
-  for (const LogFinding& finding : CheckLog(qsoLines, vhf))
+  for (const LogFinding& finding : findings)
     texts.push_back(DescribeFinding(finding, qsoLines));
   return texts;
 }

@@ -23,6 +23,7 @@ enum class LogFault {
   NoExchange,         // the received exchange is empty
   RepeatedContact,    // the call, band and mode of an earlier contact
   RepeatedSerial,     // VHF: the sent serial number of an earlier contact
+  OtherExchange,      // not the region code (VHF: locator) its station gave before; only on request
 };
 
 struct LogFinding {
@@ -38,8 +39,10 @@ std::vector<LogFinding> CheckLog(const QsoLines& qsoLines, bool vhf);
 // "N: reason: line", the reason in Polish.
 std::string DescribeFinding(const LogFinding& finding, const QsoLines& qsoLines);
 
-// Every finding described, in order.
-std::vector<std::string> DescribeFindings(const QsoLines& qsoLines, bool vhf);
+// Every finding described, in order; with exchanges, also the contacts whose
+// exchange contradicts the one their station gave before (the operator's
+// hints are on).
+std::vector<std::string> DescribeFindings(const QsoLines& qsoLines, bool vhf, bool exchanges = false);
 
 // A file is a log when the loader finds in it a header line it reads or a
 // contact line; the command line refuses what the window refuses.

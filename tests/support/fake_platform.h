@@ -61,6 +61,9 @@ class FakePlatform : public Platform {
   QDate today{2024, 3, 5};
   // The UTC clock stands still until the test moves it.
   QDateTime utcNow{QDate(2024, 3, 5), QTime(4, 0), Qt::UTC};
+  // What the system says of its clock; how often it was asked.
+  ClockSync clockSync = ClockSync::Unknown;
+  int clockAsked = 0;
   // What the test does in each modal window, in order: it clicks one of the
   // window's real buttons, which closes it.
   std::deque<std::function<void(QDialog&)>> modalAnswers;
@@ -83,6 +86,10 @@ class FakePlatform : public Platform {
   void OpenTextFile(const QString& path) override { openedTextFiles.push_back(path); }
   QDate Today() override { return today; }
   QDateTime UtcNow() override { return utcNow; }
+  ClockSync ClockSynchronisation() override {
+    ++clockAsked;
+    return clockSync;
+  }
   int RunModal(QDialog& window) override;
   void Quit() override { ++quits; }
 

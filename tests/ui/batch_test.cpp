@@ -23,9 +23,10 @@ struct Ended {
 
 // The program as a shell would start it on a machine without any display: a
 // program that opened a window would fail here.
-Ended Kestavola(const QStringList& arguments) {
+Ended Kestavola(const QStringList& arguments, const QString& configHome = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  if (!configHome.isEmpty()) environment.insert("XDG_CONFIG_HOME", configHome);
   environment.remove("DISPLAY");
   environment.remove("WAYLAND_DISPLAY");
   environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -83,6 +84,20 @@ TEST_F(BatchTest, CheckOfAVhfLogLooksAtTheSentSerials) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, QString::fromStdString("2: powtórzony numer nadany (jak nr 1): " +
                                             kVhfQso1.substr(0, 54) + "Q4DDD" + kVhfQso1.substr(59) + "\n"));
+}
+
+// With the hints on (a choice kept in the settings), a contradicting exchange
+// is named as in the check before a save; without them the log is as before.
+TEST_F(BatchTest, CheckNamesAContradictingExchangeWhileTheHintsAreOn) {
+  const std::string other = kHfQso2.substr(0, 54) + "Q2BBB/P       57     GX ";
+  const QString log = Fixture("exchange.cbr", kHeader + CrLf({kHfQso2, other, "END-OF-LOG:"}));
+  const QString config = Path("config");
+  ASSERT_TRUE(QDir().mkpath(config + "/Kestavola"));
+  EXPECT_EQ(Kestavola({"--check", log}, config).exitCode, 0);
+  WriteBytes(config + "/Kestavola/Kestavola.conf", "[hints]\non=true\n");
+  const Ended run = Kestavola({"--check", log}, config);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, QString::fromStdString("2: inna wymiana niż w łączności nr 1 (DE): " + other + "\n"));
 }
 
 // A line of a file whose fields ran past their columns (written by hand or

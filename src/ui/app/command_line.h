@@ -20,6 +20,7 @@ struct CommandLine {
   std::optional<QString> logFile;  // loaded at start as "Ładuj plik Cabrillo" loads it
   std::optional<QString> rig;      // HOST:PORT of rigctld, remembered and followed
   std::optional<QString> cw;       // HOST:PORT of cwdaemon, remembered, "Klucz CW" ticked
+  QStringList history;             // the history files, remembered, with the hints ticked
   // Work without windows: the log check of one log, or its ADIF export.
   std::optional<QString> check;
   struct Adif {
@@ -49,7 +50,8 @@ struct CommandLineOption {
 std::span<const CommandLineOption> ProgramOptions();
 
 // arguments as main() has them, the program's name first. A value that
-// follows an option taking one is never the log file.
+// follows an option taking one is never the log file; --history takes every
+// argument after it up to the next option.
 CommandLine ParseCommandLine(const QStringList& arguments,
                              std::span<const CommandLineOption> options = ProgramOptions());
 

@@ -19,6 +19,10 @@ enum class MsgIcon { None, Error, Warning, Question, Information };
 enum class MsgButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MsgResult { Ok, Yes, No, Cancel };
 
+// What the system says of its clock: kept synchronised (by NTP, say), not,
+// or nothing it can tell.
+enum class ClockSync { Synchronised, NotSynchronised, Unknown };
+
 // The application title: the caption of failure boxes and of the plain message dialog.
 inline const QString kAppTitle = QStringLiteral("Kestavola");
 
@@ -69,6 +73,8 @@ class Platform {
   virtual QDate Today() = 0;
   // The computer's clock, in UTC.
   virtual QDateTime UtcNow() = 0;
+  // Whether the system keeps that clock synchronised; asked once a minute.
+  virtual ClockSync ClockSynchronisation() { return ClockSync::Unknown; }
   // Runs a window of the program modally until one of its buttons closes it;
   // returns the window's result (QDialog::Accepted or Rejected).
   virtual int RunModal(QDialog& window) = 0;

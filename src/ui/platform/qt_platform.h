@@ -17,6 +17,7 @@ class QtPlatform final : public Platform {
   void OpenTextFile(const QString& path) override;
   QDate Today() override;
   QDateTime UtcNow() override;
+  ClockSync ClockSynchronisation() override;
   int RunModal(QDialog& window) override;
   void Quit() override;
 };

@@ -29,7 +29,8 @@ LogCheckWindow::LogCheckWindow(const QStringList& findings, QWidget* parent)
 LogCheckWindow::~LogCheckWindow() = default;
 
 bool TForm1::LogCheckAllowsSave() {
-  const std::vector<std::string> findings = DescribeFindings(log_.Contacts(), IsVhfCategory(state_.Category));
+  const std::vector<std::string> findings =
+      DescribeFindings(log_.Contacts(), IsVhfCategory(state_.Category), HintsOn());
   if (findings.empty()) return true;
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(findings.size()));

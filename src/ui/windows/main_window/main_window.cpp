@@ -57,6 +57,7 @@ TForm1::TForm1(ContestLog& log, SharedState& state, Platform& platform)
   FormCreate();
   ConnectRadio();
   ConnectCwKeyer();
+  ConnectHints();
 }
 
 TForm1::~TForm1() = default;

@@ -5,7 +5,8 @@
 // save and load, and opening the ADIF export), log_check_window.cpp (the
 // check before a save), radio.cpp (band and mode from the radio),
 // log_corrections.cpp (the list's keys, correcting and deleting a contact),
-// cw_keys.cpp (CW messages through the keyer daemon).
+// cw_keys.cpp (CW messages through the keyer daemon), hints.cpp (the
+// operator's hints under "Podpowiedzi").
 // It knows no other window: what they are to do is announced by a signal.
 #pragma once
 
@@ -31,6 +32,7 @@ namespace kestavola {
 QString HelpTextPath(const QString& programFolder);
 
 class DupeMarker;
+class HintStrip;
 class SummaryLine;
 class LogModel;
 class ContestLog;
@@ -117,6 +119,14 @@ class TForm1 : public QWidget {
   void RigAnswered(const RigReading& reading);
   void RigLost();
 
+  // The operator's hints: ticked, a strip of them under the window's own
+  // controls (the window grows to hold it); unticked, the window is as
+  // without them. Both the box and the history files are kept between runs.
+  void CheckBoxHintsClick();
+  bool HintsOn() const;
+  // "Pliki historii…": the files chosen in their window.
+  void ChooseHistoryFiles();
+
   // The CW keyer. A key the keyer takes returns true and goes no further.
   void CheckBoxCwClick();
   void ButtonCwMessagesClick();
@@ -188,6 +198,9 @@ class TForm1 : public QWidget {
   void FollowClock();
   // Shows the clock and waits for the next minute of the same clock.
   void ClockTick();
+  // The box as the last run left it; then the strip made or taken away.
+  void ConnectHints();
+  void UseHints(bool on);
 
   std::unique_ptr<Ui::TForm1> ui;
   ContestLog& log_;
@@ -201,6 +214,7 @@ class TForm1 : public QWidget {
   // nullopt until the radio's first answer since it came or the lists were made.
   std::optional<std::string> radioBand_, radioMode_;
   QTimer* clockTimer_;
+  HintStrip* hints_ = nullptr;
   CwKeyer* cw_ = nullptr;
   int cwWpm_ = 0;
   QString cwAddressError_;  // the status while the settings name no address
