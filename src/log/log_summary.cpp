@@ -31,11 +31,11 @@ constexpr long long kHour = 60;
 
 // The entry of the table (all of the columns' width) that the line holds in
 // the field's columns. Read straight from the bytes, as a load counts every
-// line of the log.
-template <std::size_t N>
-std::optional<std::size_t> IndexAt(const std::array<std::string_view, N>& table, std::string_view line,
-                                   LineField field) {
-  const ColumnSpan columns = QsoColumns(field);
+// line of the log; the field is fixed per use, so the compare is of a known
+// width.
+template <LineField field, std::size_t N>
+std::optional<std::size_t> IndexAt(const std::array<std::string_view, N>& table, std::string_view line) {
+  constexpr ColumnSpan columns = QsoColumns(field);
   if (line.size() < columns.End()) return std::nullopt;
   const char* at = line.data() + columns.At();
   for (std::size_t i = 0; i < N; ++i)
@@ -89,8 +89,8 @@ void LogSummary::Count(std::string_view qsoLine, bool add) {
   // Never below 0, should a line be taken back that was not added.
   const auto step = [add](std::size_t& counter) { counter = add ? counter + 1 : counter - (counter > 0); };
   step(contacts_);
-  const auto band = IndexAt(kFrequencyTexts, qsoLine, LineField::Frequency);
-  const auto mode = IndexAt(kModeTexts, qsoLine, LineField::Mode);
+  const auto band = IndexAt<LineField::Frequency>(kFrequencyTexts, qsoLine);
+  const auto mode = IndexAt<LineField::Mode>(kModeTexts, qsoLine);
   if (band && mode) step(byBandAndMode_[*band][*mode]);
   if (const auto minute = MinuteOf(qsoLine)) {
     if (add) {
