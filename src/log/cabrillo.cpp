@@ -218,7 +218,8 @@ ContactContinuation ContinueFrom(const std::string& lastContact, bool vhf) {
   // or not a number, or when a sent report of fewer than two characters moved
   // the exchange to the left.
   if (vhf)
-    if (const std::optional<int> serial = ReadNumber(Trim(std::string(ColumnText(lastContact, LineField::SentExchange)))))
+    if (const std::optional<int> serial =
+            ReadNumber(Trim(std::string(ColumnText(lastContact, LineField::SentExchange)))))
       c.nextSerial = *serial + 1;
   return c;
 }

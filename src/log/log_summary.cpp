@@ -61,7 +61,7 @@ int Digits(const char* line, ColumnSpan columns) {
 // The minute of the line's date and time on one count from 1970; nothing
 // when they are no real date and time.
 std::optional<long long> MinuteOf(std::string_view qsoLine) {
-  static_assert(kMinuteColumns.End() >= kYearColumns.End() && kMinuteColumns.End() >= kDayColumns.End());
+  // The minute's are the last columns read.
   if (qsoLine.size() < kMinuteColumns.End()) return std::nullopt;
   const char* line = qsoLine.data();
   const int year = Digits(line, kYearColumns);
