@@ -69,8 +69,8 @@ void BM_CallFieldKey(benchmark::State& state) {
   TForm1& form = started.Form1();
   if (hints) {
     if (!QFile::exists(DefaultCallListPath())) return state.SkipWithError("no call list (hamradio-files)");
-    OpenSettings()->setValue(QStringLiteral("hints/history"), QStringList{CallHistoryPath()});
-    OpenSettings()->setValue(QStringLiteral("hints/callList"), DefaultCallListPath());
+    Settings().Save(QStringLiteral("hints/history"), QStringList{CallHistoryPath()});
+    Settings().Save(QStringLiteral("hints/callList"), DefaultCallListPath());
     testing::Click(form.findChild<QCheckBox*>(QStringLiteral("CheckBoxHints")));
     auto* strip = form.findChild<HintStrip*>();
     while (strip->Busy()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

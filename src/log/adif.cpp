@@ -6,29 +6,24 @@
 #include <string_view>
 
 #include "log/ascii_fold.h"
+#include "log/qso_layout.h"
 #include "log/qso_line.h"
-#include "log/text.h"
 
 namespace kestavola {
 
 namespace {
 
-// The columns every reader takes (positions from 1; a short line gives short
-// or empty columns).
-std::string_view Columns(std::string_view line, std::size_t pos, std::size_t n) {
-  if (pos - 1 >= line.size()) return {};
-  return {line.data() + pos - 1, std::min(n, line.size() - (pos - 1))};
-}
+constexpr ColumnSpan kFrequency = QsoColumns(LineField::Frequency);
 
 std::string_view Band(std::string_view line) {
-  if (Columns(line, 6, 2) == " 3") return "80M";
-  if (Columns(line, 6, 2) == " 7") return "40M";
-  if (Columns(line, 5, 2) == "14") return "2M";
+  if (ColumnText(line, kFrequency.Part(2, 2)) == " 3") return "80M";
+  if (ColumnText(line, kFrequency.Part(2, 2)) == " 7") return "40M";
+  if (ColumnText(line, kFrequency.Part(1, 2)) == "14") return "2M";
   return {};
 }
 
 std::string_view Mode(std::string_view line) {
-  const std::string_view code = Columns(line, 12, 2);
+  const std::string_view code = ColumnText(line, LineField::Mode);
   if (code == "PH") return "SSB";
   if (code == "CW" || code == "FM") return code;
   return {};
@@ -72,6 +67,7 @@ class Short {
  private:
   char text_[16];
   std::size_t size_ = 0;
+  static_assert(sizeof text_ >= QsoColumns(LineField::Call).width);
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -195,30 +191,40 @@ class RecordWriter {
     const std::size_t start = out.size();
     out.resize(start + kRoom + tail_.size());
     char* to = out.data() + start;
-    to = Field(to, "QSO_DATE", Short().Add(Columns(line, 15, 4)).Add(Columns(line, 20, 2)).Add(Columns(line, 23, 2)));
-    to = Field(to, "TIME_ON", Short().Add(Columns(line, 26, 4)).Add("00"));
+    to = Field(to, "QSO_DATE",
+               Short()
+                   .Add(ColumnText(line, kYearColumns))
+                   .Add(ColumnText(line, kMonthColumns))
+                   .Add(ColumnText(line, kDayColumns)));
+    to = Field(to, "TIME_ON", Short().Add(ColumnText(line, LineField::Time)).Add("00"));
     if (const std::string_view band = Band(line); !band.empty()) to = Field(to, "BAND", band);
     // The kHz columns as MHz: "  3500" gives 3.500, "144000" gives 144.000.
     if (settings_.frequency)
-      to = Field(to, "FREQ", Short()
-                                 .Add(Columns(line, 5, 1) == " " ? Columns(line, 7, 1) : Columns(line, 5, 3))
-                                 .Add(".")
-                                 .Add(Columns(line, 8, 3)));
+      to = Field(to, "FREQ",
+                 Short()
+                     .Add(ColumnText(line, kFrequency.Part(1, 1)) == " " ? ColumnText(line, kFrequency.Part(3, 1))
+                                                                          : ColumnText(line, kFrequency.Part(1, 3)))
+                     .Add(".")
+                     .Add(ColumnText(line, kFrequency.Part(4, 3))));
     if (const std::string_view mode = Mode(line); !mode.empty()) to = Field(to, "MODE", mode);
-    to = Field(to, "CALL", Short().AddWithoutBlanks(Columns(line, 55, 14)));
-    to = Field(to, "RST_RCVD", Short().AddWithoutFirstBlank(Columns(line, 69, 3)));
+    to = Field(to, "CALL", Short().AddWithoutBlanks(ColumnText(line, LineField::Call)));
+    to = Field(to, "RST_RCVD", Short().AddWithoutFirstBlank(ColumnText(line, LineField::ReceivedReport)));
     if (vhf) {
-      // From column 73 to the line's end: a line written elsewhere may hold
-      // a longer exchange than the nine columns the Add gives it.
-      const Short exchange = Short().AddWithoutBlanks(Columns(line, 73, std::string_view::npos), kMostExchange);
+      // From the exchange's first column to the line's end: a line written
+      // elsewhere may hold a longer exchange than the nine columns the Add
+      // gives it.
+      const Short exchange = Short().AddWithoutBlanks(
+          ColumnText(line, QsoColumns(LineField::ReceivedExchange, true).ToLineEnd()), kMostExchange);
       const VhfExchange split = SplitVhfExchange(exchange);
       to = SerialField(to, "SRX", "SRX_STRING", split.serial);
       if (!split.locator.empty()) to = Field(to, "GRIDSQUARE", split.locator);
     } else {
-      to = SerialField(to, "SRX", "SRX_STRING", Short().AddWithoutBlanks(Columns(line, 73, 5)));
+      to = SerialField(to, "SRX", "SRX_STRING",
+                       Short().AddWithoutBlanks(ColumnText(line, LineField::ReceivedExchange, false)));
     }
-    to = Field(to, "RST_SENT", Short().AddWithoutFirstBlank(Columns(line, 45, 3)));
-    if (vhf) to = SerialField(to, "STX", "STX_STRING", Short().AddWithoutBlanks(Columns(line, 49, 5)));
+    to = Field(to, "RST_SENT", Short().AddWithoutFirstBlank(ColumnText(line, LineField::SentReport)));
+    if (vhf)
+      to = SerialField(to, "STX", "STX_STRING", Short().AddWithoutBlanks(ColumnText(line, LineField::SentExchange)));
     assert(static_cast<std::size_t>(to - (out.data() + start)) <= kMostFromLine);
     to = Copy(to, tail_);
     out.resize(static_cast<std::size_t>(to - out.data()));

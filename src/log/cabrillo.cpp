@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "log/dupe_index.h"
+#include "log/qso_layout.h"
 #include "log/text.h"
 
 namespace kestavola {
@@ -140,7 +141,7 @@ CabrilloLineReading ReadLine(std::string_view line) {
     reading.value = Trim(std::string(colon == std::string_view::npos ? line : line.substr(colon + 1)));
     return reading;
   }
-  return {.contact = line.substr(0, 4) == "QSO:"};
+  return {.contact = IsQsoLine(line)};
 }
 
 }  // namespace
@@ -161,7 +162,7 @@ LoadedCabrillo ReadCabrilloLog(std::string&& bytes) {
   std::size_t addresses = 0;
   ForEachPiece(text, [&](std::string_view line) {
     // A line beginning "QSO:" has its first colon there and so no tag.
-    if (line.substr(0, 4) == "QSO:") {
+    if (IsQsoLine(line)) {
       contacts.AddFromText(static_cast<std::size_t>(line.data() - text.data()), line.size());
       log.contactKeys.push_back(DupeKeyOfLine(line));
       return;
@@ -183,7 +184,7 @@ LoadedCabrillo ReadCabrilloLog(std::string&& bytes) {
   // Without a category the band and mode lists would stay empty and every
   // contact would be written without frequency and mode.
   if (!log[HeaderField::Category] && log.IsLog()) {
-    const bool vhf = !contacts.empty() && contacts.back().substr(4, 6) == "144000";
+    const bool vhf = !contacts.empty() && ColumnText(contacts.back(), LineField::Frequency) == kVhfFrequencyText;
     log[HeaderField::Category] = vhf ? "Grupa IV" : "Grupa I";
   }
   return log;
@@ -205,18 +206,20 @@ std::optional<int> ReadNumber(const std::string& text) {
 
 ContactContinuation ContinueFrom(const std::string& lastContact, bool vhf) {
   ContactContinuation c;
-  const std::string band = Copy(lastContact, 6, 2);
+  const std::string_view band = ColumnText(lastContact, QsoColumns(LineField::Frequency).Part(2, 2));
   c.bandIndex = band == " 3" ? 0 : band == " 7" ? 1 : -1;
-  c.modeIndex = Copy(lastContact, 12, 2) == "PH" ? 0 : 1;
-  c.date = Copy(lastContact, 15, 10);
-  c.minute = ReadNumber(Copy(lastContact, 28, 2));
-  if (c.minute) c.time = Copy(lastContact, 26, 2) + ":" + Copy(lastContact, 28, 2);
+  c.modeIndex = ColumnText(lastContact, LineField::Mode) == kModeTexts[0] ? 0 : 1;
+  c.date = ColumnText(lastContact, LineField::Date);
+  const std::string minute(ColumnText(lastContact, kMinuteColumns));
+  c.minute = ReadNumber(minute);
+  if (c.minute) c.time = std::string(ColumnText(lastContact, kHourColumns)) + ":" + minute;
   // All five columns of the sent exchange, so a serial past 9999 goes on too.
   // They hold no number when counting was off and the serial was left empty
   // or not a number, or when a sent report of fewer than two characters moved
   // the exchange to the left.
   if (vhf)
-    if (const std::optional<int> serial = ReadNumber(Trim(Copy(lastContact, 49, 5))))
+    if (const std::optional<int> serial =
+            ReadNumber(Trim(std::string(ColumnText(lastContact, LineField::SentExchange)))))
       c.nextSerial = *serial + 1;
   return c;
 }

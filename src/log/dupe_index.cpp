@@ -4,18 +4,21 @@
 #include <bit>
 #include <cstring>
 
+#include "log/qso_layout.h"
+
 namespace kestavola {
 
 namespace {
 
-// The columns every reader takes (positions from 1; a short line gives short
-// or empty columns).
-std::string_view Columns(std::string_view line, std::size_t pos, std::size_t n) {
-  if (pos - 1 >= line.size()) return {};
-  return line.substr(pos - 1, n);
-}
-
-constexpr std::size_t kCallColumns = 14;
+constexpr ColumnSpan kFrequency = QsoColumns(LineField::Frequency);
+constexpr ColumnSpan kMode = QsoColumns(LineField::Mode);
+constexpr ColumnSpan kCall = QsoColumns(LineField::Call);
+constexpr std::size_t kCallColumns = kCall.width;
+// The words read below: the frequency, a blank and the mode's first letter in
+// one, the mode in the key's two high bytes; the call in two, its last two
+// bytes free for the lengths.
+static_assert(kFrequency.width == 6 && kMode.width == 2 && kMode.first == kFrequency.End() + 2);
+static_assert(kCallColumns == 14);
 
 // One 64-bit word through splitmix64's finaliser: every bit of it reaches
 // every bit of the result.
@@ -43,7 +46,7 @@ std::size_t CallWithoutBlanks(std::string_view call, std::uint64_t (&out)[2]) {
   if (call.size() >= 16) {
     std::uint64_t words[2];
     std::memcpy(words, call.data(), 16);
-    words[1] &= 0x0000FFFFFFFFFFFFULL;  // columns 55-68 only; the last two are zero, no blank
+    words[1] &= 0x0000FFFFFFFFFFFFULL;  // the call's columns only; the last two are zero, no blank
     const std::uint64_t blanks0 = BlankBytes(words[0]);
     const std::uint64_t blanks1 = BlankBytes(words[1]) & 0x0000808080808080ULL;
     // Little-endian: the first byte is the lowest. Characters then blanks
@@ -96,30 +99,31 @@ std::uint64_t KeyOf(std::uint64_t head, std::size_t frequencyLength, std::size_t
 std::uint64_t Head(std::string_view frequency, std::string_view mode) {
   std::uint64_t head = 0;
   for (std::size_t i = 0; i < frequency.size(); ++i) head |= std::uint64_t{static_cast<unsigned char>(frequency[i])} << (8 * i);
-  for (std::size_t i = 0; i < mode.size(); ++i) head |= std::uint64_t{static_cast<unsigned char>(mode[i])} << (8 * (6 + i));
+  for (std::size_t i = 0; i < mode.size(); ++i)
+    head |= std::uint64_t{static_cast<unsigned char>(mode[i])} << (8 * (kFrequency.width + i));
   return head;
 }
 
 }  // namespace
 
 std::uint64_t DupeKey(std::string_view frequency, std::string_view mode, std::string_view call) {
-  frequency = frequency.substr(0, 6);
-  mode = mode.substr(0, 2);
+  frequency = frequency.substr(0, kFrequency.width);
+  mode = mode.substr(0, kMode.width);
   return KeyOf(Head(frequency, mode), frequency.size(), mode.size(), call);
 }
 
 std::uint64_t DupeKeyOfLine(std::string_view qsoLine) {
-  // A whole line is read in words: columns 5-12 hold the frequency, a blank
-  // and the mode's first letter, column 13 its second; two columns past the
-  // call let the call be read in words too.
-  if (qsoLine.size() >= 70) {
+  // A whole line is read in words: eight columns from the frequency's first
+  // hold the frequency, a blank and the mode's first letter, the next its
+  // second; two columns past the call let the call be read in words too.
+  if (qsoLine.size() >= kCall.End() + 2) {
     std::uint64_t columns;
-    std::memcpy(&columns, qsoLine.data() + 4, 8);
+    std::memcpy(&columns, qsoLine.data() + kFrequency.At(), 8);
     const std::uint64_t head = (columns & 0x0000FFFFFFFFFFFFULL) | (columns & 0xFF00000000000000ULL) >> 8 |
-                               std::uint64_t{static_cast<unsigned char>(qsoLine[12])} << 56;
-    return KeyOf(head, 6, 2, qsoLine.substr(54, kCallColumns + 2));
+                               std::uint64_t{static_cast<unsigned char>(qsoLine[kMode.At() + 1])} << 56;
+    return KeyOf(head, kFrequency.width, kMode.width, qsoLine.substr(kCall.At(), kCallColumns + 2));
   }
-  return DupeKey(Columns(qsoLine, 5, 6), Columns(qsoLine, 12, 2), Columns(qsoLine, 55, kCallColumns));
+  return DupeKey(ColumnText(qsoLine, kFrequency), ColumnText(qsoLine, kMode), ColumnText(qsoLine, kCall));
 }
 
 void DupeIndex::Clear() {

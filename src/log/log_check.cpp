@@ -12,6 +12,7 @@
 #include "log/calendar.h"
 #include "log/dupe_index.h"
 #include "log/exchange_rule.h"
+#include "log/qso_layout.h"
 #include "log/qso_line.h"
 
 namespace kestavola {
@@ -26,37 +27,32 @@ bool AllDigits(std::string_view s) {
   return true;
 }
 
-// The n characters from the 1-based column pos, fewer at the line's end. The
-// whole check reads the line in place: a copy per field and line made the
-// check before a save of a long log a wait of its own.
-std::string_view Field(std::string_view line, std::size_t pos, std::size_t n) {
-  return pos - 1 < line.size() ? line.substr(pos - 1, n) : std::string_view();
-}
-
 // What the check reads of a line: its fields as the correction window reads
 // them, or, for a line that reader cannot read back, the columns where the
-// builder puts them.
+// builder puts them. The whole check reads the line in place: a copy per
+// field and line made the check before a save of a long log a wait of its own.
 struct Read {
   const QsoFieldViews* fields;  // none when the line cannot be read back
   std::string_view line;
 
-  std::string_view Date() const { return fields ? fields->date : Field(line, 15, 10); }
-  std::string_view Time() const { return fields ? fields->time : Field(line, 26, 4); }
+  std::string_view Date() const { return fields ? fields->date : ColumnText(line, LineField::Date); }
+  std::string_view Time() const { return fields ? fields->time : ColumnText(line, LineField::Time); }
   bool HasExchange(bool vhf) const {
-    return fields ? !fields->receivedExchange.empty() : HasNonBlank(Field(line, 73, vhf ? 9 : 5));
+    return fields ? !fields->receivedExchange.empty() : HasNonBlank(ColumnText(line, LineField::ReceivedExchange, vhf));
   }
-  std::string_view Serial() const { return fields ? fields->sentExchange : Field(line, 49, 5); }
+  std::string_view Serial() const { return fields ? fields->sentExchange : ColumnText(line, LineField::SentExchange); }
   // A contact without a call sign repeats nothing, as on screen.
   std::optional<std::uint64_t> ContactKey() const {
     if (!fields) {
-      if (!HasNonBlank(Field(line, 55, 14))) return std::nullopt;
+      if (!HasNonBlank(ColumnText(line, LineField::Call))) return std::nullopt;
       return DupeKeyOfLine(line);
     }
     if (!HasNonBlank(fields->call)) return std::nullopt;
     // With a frequency and a mode the line's own columns give the same key,
     // the quicker way.
-    if (fields->bandIndex >= 0 && fields->modeIndex >= 0 && fields->call.data() == line.data() + 54 &&
-        fields->call.size() <= 14)
+    constexpr ColumnSpan kCall = QsoColumns(LineField::Call);
+    if (fields->bandIndex >= 0 && fields->modeIndex >= 0 && fields->call.data() == line.data() + kCall.At() &&
+        fields->call.size() <= kCall.width)
       return DupeKeyOfLine(line);
     return DupeKey(FrequencyColumns(fields->bandIndex, fields->vhf), ModeColumns(fields->modeIndex), fields->call);
   }

@@ -6,14 +6,14 @@
 #include <optional>
 #include <span>
 
+#include "log/qso_layout.h"
+
 namespace kestavola {
 
 namespace {
 
-// The frequency (columns 5-10) and mode (columns 12-13) of a QSO line.
-constexpr std::array<const char*, 3> kFrequencies = {"  3500", "  7000", "144000"};
-constexpr std::array<const char*, 3> kModes = {"PH", "CW", "FM"};
-
+// The counts are by the index of the line's frequency in kFrequencyTexts
+// (80 m, 40 m, 2 m) and of its mode in kModeTexts (SSB, CW, FM).
 struct Shown {
   std::size_t band, mode;
   const char* label;
@@ -40,15 +40,17 @@ static_assert(std::size(kWords) == static_cast<std::size_t>(SummaryWording::Shor
 constexpr long long kMinutesPerDay = 24 * 60;
 constexpr long long kHour = 60;
 
-// The entry of the table (all of one width) that the line holds at a 1-based
-// column. Read straight from the bytes, as a load counts every line of the log.
-template <std::size_t N>
-std::optional<std::size_t> IndexAt(const std::array<const char*, N>& table, std::string_view line,
-                                   std::size_t column, std::size_t width) {
-  if (line.size() < column - 1 + width) return std::nullopt;
-  const char* at = line.data() + column - 1;
+// The entry of the table (all of the columns' width) that the line holds in
+// the field's columns. Read straight from the bytes, as a load counts every
+// line of the log; the field is fixed per use, so the compare is of a known
+// width.
+template <LineField field, std::size_t N>
+std::optional<std::size_t> IndexAt(const std::array<std::string_view, N>& table, std::string_view line) {
+  constexpr ColumnSpan columns = QsoColumns(field);
+  if (line.size() < columns.End()) return std::nullopt;
+  const char* at = line.data() + columns.At();
   for (std::size_t i = 0; i < N; ++i)
-    if (std::memcmp(at, table[i], width) == 0) return i;
+    if (std::memcmp(at, table[i].data(), columns.width) == 0) return i;
   return std::nullopt;
 }
 
@@ -62,16 +64,22 @@ int Digits(const char* at, int n) {
   return value;
 }
 
-// The minute of the line's date (columns 15-18, 20-21, 23-24) and time
-// (columns 26-29) on one count from 1970; nothing when they are no real date and time.
+// The number written in the columns, in digits alone; -1 otherwise.
+int Digits(const char* line, ColumnSpan columns) {
+  return Digits(line + columns.At(), static_cast<int>(columns.width));
+}
+
+// The minute of the line's date and time on one count from 1970; nothing
+// when they are no real date and time.
 std::optional<long long> MinuteOf(std::string_view qsoLine) {
-  if (qsoLine.size() < 29) return std::nullopt;
+  // The minute's are the last columns read.
+  if (qsoLine.size() < kMinuteColumns.End()) return std::nullopt;
   const char* line = qsoLine.data();
-  const int year = Digits(line + 14, 4);
-  const int month = Digits(line + 19, 2);
-  const int day = Digits(line + 22, 2);
-  const int hour = Digits(line + 25, 2);
-  const int minute = Digits(line + 27, 2);
+  const int year = Digits(line, kYearColumns);
+  const int month = Digits(line, kMonthColumns);
+  const int day = Digits(line, kDayColumns);
+  const int hour = Digits(line, kHourColumns);
+  const int minute = Digits(line, kMinuteColumns);
   if (year < 0 || month < 0 || day < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
   const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
@@ -92,8 +100,8 @@ void LogSummary::Count(std::string_view qsoLine, bool add) {
   // Never below 0, should a line be taken back that was not added.
   const auto step = [add](std::size_t& counter) { counter = add ? counter + 1 : counter - (counter > 0); };
   step(contacts_);
-  const auto band = IndexAt(kFrequencies, qsoLine, 5, 6);
-  const auto mode = IndexAt(kModes, qsoLine, 12, 2);
+  const auto band = IndexAt<LineField::Frequency>(kFrequencyTexts, qsoLine);
+  const auto mode = IndexAt<LineField::Mode>(kModeTexts, qsoLine);
   if (band && mode) step(byBandAndMode_[*band][*mode]);
   if (const auto minute = MinuteOf(qsoLine)) {
     if (add) {

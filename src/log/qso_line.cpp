@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "log/qso_layout.h"
 #include "log/text.h"
 
 namespace kestavola {
@@ -13,14 +14,16 @@ bool IsVhfCategory(const std::string& category) {
 
 namespace {
 
-constexpr std::string_view kHfFrequency[] = {"  3500", "  7000"};
-constexpr std::string_view kMode[] = {"PH", "CW", "FM"};
+constexpr std::size_t kSentReportAt = QsoColumns(LineField::SentReport).At();
+constexpr std::size_t kReceivedReportAt = QsoColumns(LineField::ReceivedReport).At();
+constexpr std::size_t kSentExchangeWidth = QsoColumns(LineField::SentExchange).width;
+constexpr std::size_t kCallBlanks = 15;  // the blanks the builder puts after the call
 
 // Keeps the last n characters of blanks + text, so short texts are right-aligned.
-std::string RightAligned(const std::string& text, int blanks, long n) {
-  const std::string padded = std::string(static_cast<std::size_t>(blanks), ' ') + text;
+std::string RightAligned(const std::string& text, std::size_t blanks, std::size_t n) {
+  const std::string padded = std::string(blanks, ' ') + text;
   const long length = static_cast<long>(padded.size());
-  return Copy(padded, length - n + 1, n);
+  return Copy(padded, length - static_cast<long>(n) + 1, static_cast<long>(n));
 }
 
 // A two-character report keeps a blank behind it in its three columns.
@@ -36,39 +39,44 @@ void CutTo(std::string& s, std::size_t n) {
 }  // namespace
 
 std::string_view FrequencyColumns(int bandIndex, bool vhf) {
-  if (vhf) return "144000";
-  if (bandIndex == 0 || bandIndex == 1) return kHfFrequency[bandIndex];
+  if (vhf) return kVhfFrequencyText;
+  if (bandIndex == 0 || bandIndex == 1) return kFrequencyTexts[static_cast<std::size_t>(bandIndex)];
   return {};
 }
 
 std::string_view ModeColumns(int modeIndex) {
-  if (modeIndex >= 0 && modeIndex <= 2) return kMode[modeIndex];
+  if (modeIndex >= 0 && modeIndex <= 2) return kModeTexts[static_cast<std::size_t>(modeIndex)];
   return {};
 }
 
 std::string BuildQsoLine(const QsoFields& f) {
-  std::string s = "QSO:";
+  std::string s(kQsoTag);
   s += FrequencyColumns(f.bandIndex, f.vhf);
   if (const std::string_view mode = ModeColumns(f.modeIndex); !mode.empty()) s.append(" ").append(mode).append(" ");
   s += f.date + " ";
   s += Copy(f.time, 1, 2) + Copy(f.time, 4, 2) + " ";
   s += f.ownCall + std::string(40, ' ');
-  CutTo(s, 44);
+  CutTo(s, kSentReportAt);
   AppendReport(s, f.sentReport);
-  s += RightAligned(f.sentExchange, 8, 5);
-  s += " " + f.call + std::string(15, ' ');
-  CutTo(s, 68);
+  s += RightAligned(f.sentExchange, 8, kSentExchangeWidth);
+  s += " " + f.call + std::string(kCallBlanks, ' ');
+  CutTo(s, kReceivedReportAt);
   AppendReport(s, f.receivedReport);
-  s += RightAligned(RemoveBlanks(f.receivedExchange), 11, f.vhf ? 9 : 5);
+  s += RightAligned(RemoveBlanks(f.receivedExchange), 11, QsoColumns(LineField::ReceivedExchange, f.vhf).width);
   s += ' ';
   return s;
 }
 
 namespace {
 
-constexpr std::size_t kSentReportAt = 44;      // column 45
-constexpr std::size_t kReceivedReportAt = 68;  // column 69
-constexpr std::size_t kCallBlanks = 15;        // the blanks the builder puts after the call
+constexpr std::size_t kFrequencyWidth = QsoColumns(LineField::Frequency).width;
+constexpr std::size_t kModeWidth = QsoColumns(LineField::Mode).width;
+constexpr ColumnSpan kDate = QsoColumns(LineField::Date);
+constexpr ColumnSpan kTime = QsoColumns(LineField::Time);
+// Where the time and the own call lie from the date, which moves left when
+// the frequency or the mode is missing.
+constexpr std::size_t kTimeAfterDate = kTime.first - kDate.first;
+constexpr std::size_t kOwnCallAfterDate = QsoColumns(LineField::OwnCall).first - kDate.first;
 
 // The text of columns [from, to) without the blanks that fill it on the right.
 std::string_view FilledLeft(std::string_view line, std::size_t from, std::size_t to) {
@@ -120,50 +128,55 @@ bool RightAlignedWithoutBlanks(std::string_view columns) {
 // reads every line of the log this way, into the same fields, so a line
 // costs no copy.
 bool ReadQsoLineViews(std::string_view line, QsoFieldViews& f) {
-  if (line.substr(0, 4) != "QSO:") return false;
-  std::size_t at = 4;
+  if (!IsQsoLine(line)) return false;
+  std::size_t at = QsoColumns(LineField::Frequency).At();
   f.vhf = false;
   f.bandIndex = -1;
   f.modeIndex = -1;
-  if (line.substr(at, 6) == "144000") {
+  if (line.substr(at, kFrequencyWidth) == kVhfFrequencyText) {
     f.vhf = true;
     f.bandIndex = 0;
-    at += 6;
+    at += kFrequencyWidth;
   } else {
     for (int band = 0; band < 2; ++band)
-      if (line.substr(at, 6) == kHfFrequency[band]) {
+      if (line.substr(at, kFrequencyWidth) == kFrequencyTexts[static_cast<std::size_t>(band)]) {
         f.bandIndex = band;
-        at += 6;
+        at += kFrequencyWidth;
         break;
       }
   }
   // A mode is written with a blank either side.
   for (int mode = 0; mode < 3; ++mode)
-    if (line.size() >= at + 4 && line[at] == ' ' && line.substr(at + 1, 2) == kMode[mode] && line[at + 3] == ' ') {
+    if (line.size() >= at + kModeWidth + 2 && line[at] == ' ' &&
+        line.substr(at + 1, kModeWidth) == kModeTexts[static_cast<std::size_t>(mode)] &&
+        line[at + kModeWidth + 1] == ' ') {
       f.modeIndex = mode;
-      at += 4;
+      at += kModeWidth + 2;
       break;
     }
-  // yyyy-mm-dd, blank, hhmm, blank, then the own call up to column 44.
-  if (line.size() < at + 16 || line[at + 10] != ' ' || line[at + 15] != ' ' || at + 16 > kSentReportAt)
+  // yyyy-mm-dd, blank, hhmm, blank, then the own call up to the sent report.
+  if (line.size() < at + kOwnCallAfterDate || line[at + kDate.width] != ' ' ||
+      line[at + kTimeAfterDate + kTime.width] != ' ' || at + kOwnCallAfterDate > kSentReportAt)
     return false;
-  f.date = line.substr(at, 10);
-  f.time = line.substr(at + 11, 4);
-  f.ownCall = FilledLeft(line, at + 16, kSentReportAt);
+  f.date = line.substr(at, kDate.width);
+  f.time = line.substr(at + kTimeAfterDate, kTime.width);
+  f.ownCall = FilledLeft(line, at + kOwnCallAfterDate, kSentReportAt);
   // Every line ends with one blank after its received exchange.
   if (line.size() < kReceivedReportAt || line.back() != ' ') return false;
-  const std::size_t exchangeWidth = f.vhf ? 9 : 5;
+  const std::size_t exchangeWidth = QsoColumns(LineField::ReceivedExchange, f.vhf).width;
 
   for (const std::size_t sentLength : ReportLengths(line, kSentReportAt)) {
     const std::size_t next = AfterReport(kSentReportAt, sentLength);
-    // The sent exchange's five columns and the blank before the call.
-    if (next + 6 > kReceivedReportAt || !ReportFilled(line, kSentReportAt, sentLength) || line[next + 5] != ' ')
+    // The sent exchange's columns and the blank before the call.
+    if (next + kSentExchangeWidth + 1 > kReceivedReportAt || !ReportFilled(line, kSentReportAt, sentLength) ||
+        line[next + kSentExchangeWidth] != ' ')
       continue;
     f.sentReport = line.substr(kSentReportAt, sentLength);
-    f.sentExchange = WithoutLeadingBlanks(line.substr(next, 5));
-    // The call and its fifteen filling blanks are cut at column 68, so after a
-    // short sent report and a short call the received report starts earlier.
-    const std::size_t callAt = next + 6;
+    f.sentExchange = WithoutLeadingBlanks(line.substr(next, kSentExchangeWidth));
+    // The call and its fifteen filling blanks are cut before the received
+    // report's columns, so after a short sent report and a short call the
+    // received report starts earlier.
+    const std::size_t callAt = next + kSentExchangeWidth + 1;
     for (std::size_t receivedAt = kReceivedReportAt;
          receivedAt == kReceivedReportAt || receivedAt >= callAt + kCallBlanks; --receivedAt) {
       f.call = FilledLeft(line, callAt, receivedAt);

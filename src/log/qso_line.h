@@ -1,4 +1,5 @@
-// The QSO line: one contact as one fixed-column Cabrillo line.
+// The QSO line: one contact as one fixed-column Cabrillo line, laid out as
+// qso_layout.h says.
 #pragma once
 
 #include <optional>
@@ -24,11 +25,11 @@ struct QsoFields {
   bool vhf = false;
 };
 
-// Columns 5-10 as the builder writes them: "144000" on VHF, "  3500" or
-// "  7000" for the HF band; empty for any other band index (the builder then
-// writes no frequency).
+// The frequency's columns (qso_layout.h) as the builder writes them: "144000"
+// on VHF, "  3500" or "  7000" for the HF band; empty for any other band
+// index (the builder then writes no frequency).
 std::string_view FrequencyColumns(int bandIndex, bool vhf);
-// Columns 12-13: "PH", "CW" or "FM"; empty for any other mode index.
+// The mode's columns: "PH", "CW" or "FM"; empty for any other mode index.
 std::string_view ModeColumns(int modeIndex);
 
 // Builds the line; never fails, whatever the fields hold.

@@ -53,6 +53,4 @@ int StrToInt(const std::string& s) {
   return static_cast<int>(value);
 }
 
-bool IsQsoLine(std::string_view line) { return line.substr(0, 4) == "QSO:"; }
-
 }  // namespace kestavola

@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace kestavola {
 
@@ -38,8 +37,5 @@ std::string RemoveFirstBlank(const std::string& s);
 // A whole number in -2147483648..2147483647, optionally signed, with leading
 // blanks allowed; anything else throws ConversionError naming the text.
 int StrToInt(const std::string& s);
-
-// The first four characters are exactly "QSO:".
-bool IsQsoLine(std::string_view line);
 
 }  // namespace kestavola

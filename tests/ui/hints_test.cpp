@@ -31,7 +31,7 @@ class HintsTest : public LogFilesTest {
     LogFilesTest::SetUp();
     // A call list of the test's own in place of Debian's.
     WriteBytes(Path("MASTER.SCP"), "# calls\nQ2ABC\nQ2ABD\nSP2XYZ\nDL/Q2ABF\nQ7QQQ\n");
-    OpenSettings()->setValue("hints/callList", Path("MASTER.SCP"));
+    Settings().Save("hints/callList", Path("MASTER.SCP"));
     WriteBytes(Path("2024.cbr"), CrLf({"START-OF-LOG: 3.0", "CATEGORY: Grupa I",
                                        HfLine("2024-05-12", "Q2ABC/P", "GD/3"), "END-OF-LOG:"}));
     WriteBytes(Path("history.txt"), "!!Order!!,Call,Exch1,Loc1\n# stations\nQ2ABC,GD,KO02MD\nQ2ABE/P,KP,\n"
@@ -49,7 +49,7 @@ class HintsTest : public LogFilesTest {
 
   // Ticks the box with these history files chosen, and waits until they are read.
   void TickHints(const QStringList& history = {}) {
-    OpenSettings()->setValue("hints/history", history);
+    Settings().Save("hints/history", history);
     Click(HintsBox());
     ASSERT_TRUE(Strip());
     WaitForFiles();

@@ -8,6 +8,7 @@
 
 #include "ui/app/journal_keeper.h"
 #include "ui/app/log_loader.h"
+#include "ui/platform/application.h"
 #include "ui/platform/guard.h"
 #include "ui/platform/platform.h"
 #include "ui/services/journal.h"
