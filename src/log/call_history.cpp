@@ -5,6 +5,8 @@
 
 #include "log/exchange_rule.h"
 #include "log/log_check.h"
+#include "log/qso_layout.h"
+#include "log/qso_line.h"
 
 namespace kestavola {
 
@@ -60,19 +62,22 @@ bool IsCallWord(std::string_view call) {
   return true;
 }
 
-// The columns of a contact line this program writes (counted from 1): the
-// frequency in 5-10, the date in 15-24, the call in 55-68 and the received
-// exchange from 73, five columns on HF and nine on VHF.
+// A contact line this program writes: its frequency, its date, and its call
+// and received exchange where the line's own reports put them.
 std::optional<HistoryRecord> ReadLogContact(std::string_view line) {
-  const std::string_view frequency = line.substr(4, 6);
-  const bool vhf = frequency == "144000";
-  if (!vhf && frequency != "  3500" && frequency != "  7000") return std::nullopt;
-  if (line.size() < 72) return std::nullopt;
-  const std::string_view date = line.substr(14, 10);
+  const std::string_view frequency = ColumnText(line, LineField::Frequency);
+  const bool vhf = frequency == kVhfFrequencyText;
+  if (std::find(kFrequencyTexts.begin(), kFrequencyTexts.end(), frequency) == kFrequencyTexts.end())
+    return std::nullopt;
+  // A line cut before its received exchange is no contact of ours.
+  if (line.size() < QsoColumns(LineField::ReceivedExchange).At()) return std::nullopt;
+  const std::string_view date = ColumnText(line, LineField::Date);
   for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
     if (!IsDigit(date[i])) return std::nullopt;
   if (date[4] != '-' || date[7] != '-') return std::nullopt;
-  const std::string_view call = Trimmed(line.substr(54, 14));
+  QsoFieldViews fields;
+  const std::string_view call =
+      Trimmed(ReadQsoLineViews(line, fields) ? fields.call : ColumnText(line, LineField::Call));
   if (!IsCallWord(call)) return std::nullopt;
   HistoryRecord record;
   record.call = Cleaned(call);
@@ -86,7 +91,7 @@ HistoryReading ReadLog(std::string_view bytes) {
   HistoryReading reading;
   reading.kind = HistoryReading::Kind::CabrilloLog;
   ForEachLine(bytes, [&](std::string_view line, std::size_t number) {
-    if (line.substr(0, 4) != "QSO:") return;
+    if (!IsQsoLine(line)) return;
     if (std::optional<HistoryRecord> record = ReadLogContact(line))
       reading.records.push_back(std::move(*record));
     else

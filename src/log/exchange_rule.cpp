@@ -4,13 +4,24 @@
 #include <unordered_map>
 
 #include "log/call_history.h"
+#include "log/qso_layout.h"
+#include "log/qso_line.h"
 
 namespace kestavola {
 
 namespace {
 
-std::string_view Columns(std::string_view line, std::size_t from, std::size_t count) {
-  return from - 1 < line.size() ? line.substr(from - 1, count) : std::string_view();
+// A line's call and received exchange where its own reports put them (a short
+// sent report moves both to the left); a line that cannot be read back, at
+// the columns where the Add puts them.
+struct CallAndExchange {
+  std::string_view call, exchange;
+};
+
+CallAndExchange ReadCallAndExchange(std::string_view line, bool vhf) {
+  QsoFieldViews fields;
+  if (ReadQsoLineViews(line, fields)) return {fields.call, fields.receivedExchange};
+  return {ColumnText(line, LineField::Call), ColumnText(line, LineField::ReceivedExchange, vhf)};
 }
 
 }  // namespace
@@ -29,9 +40,11 @@ std::string NormalExchange(std::string_view exchange, bool vhf) {
   return normal;
 }
 
-std::string ExchangeOfLine(std::string_view line, bool vhf) { return NormalExchange(Columns(line, 73, vhf ? 9 : 5), vhf); }
+std::string ExchangeOfLine(std::string_view line, bool vhf) {
+  return NormalExchange(ReadCallAndExchange(line, vhf).exchange, vhf);
+}
 
-std::string CallOfLine(std::string_view line) { return CompareForm(Columns(line, 55, 14)); }
+std::string CallOfLine(std::string_view line) { return CompareForm(ReadCallAndExchange(line, false).call); }
 
 bool ContradictsWhileTyped(std::string_view typed, std::string_view earlier) {
   return !typed.empty() && !earlier.empty() && earlier.substr(0, typed.size()) != typed;

@@ -22,8 +22,8 @@ std::string CompareForm(std::string_view text);
 // without the serial number in front of the locator.
 std::string NormalExchange(std::string_view exchange, bool vhf);
 
-// Of a contact line: the received exchange (columns 73-77, or 73-81 on VHF)
-// and the call (columns 55-68), each in the form above.
+// Of a contact line: the received exchange and the call, each in the form
+// above, read where the line's own reports put them.
 std::string ExchangeOfLine(std::string_view line, bool vhf);
 std::string CallOfLine(std::string_view line);
 

@@ -183,7 +183,7 @@ std::string DescribeFinding(const LogFinding& finding, const QsoLines& qsoLines)
   if (reason.after) text += std::to_string(finding.other) + reason.after;
   if (finding.fault == LogFault::OtherExchange) {
     const std::string_view earlier = qsoLines[finding.other - 1];
-    text += " (" + ExchangeOfLine(earlier, earlier.substr(4, 6) == "144000") + ")";
+    text += " (" + ExchangeOfLine(earlier, ColumnText(earlier, LineField::Frequency) == kVhfFrequencyText) + ")";
   }
   return text.append(": ").append(qsoLines[finding.contact - 1]);
 }

@@ -1,25 +1,25 @@
 #include "log/log_stations.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "log/call_history.h"
 #include "log/exchange_rule.h"
+#include "log/qso_layout.h"
 
 namespace kestavola {
 
 namespace {
 
 std::size_t SlotOf(std::string_view frequency, std::string_view mode) {
-  const std::size_t f = frequency == "  3500" ? 0 : frequency == "  7000" ? 1 : frequency == "144000" ? 2 : 3;
-  const std::size_t m = mode == "PH" ? 0 : mode == "CW" ? 1 : mode == "FM" ? 2 : 3;
-  return f * 4 + m;
+  const auto index = [](const auto& texts, std::string_view text) {
+    return static_cast<std::size_t>(std::find(texts.begin(), texts.end(), text) - texts.begin());
+  };
+  return index(kFrequencyTexts, frequency) * 4 + index(kModeTexts, mode);
 }
 
 std::size_t SlotOfLine(std::string_view line) {
-  const auto columns = [&](std::size_t from, std::size_t count) {
-    return from - 1 < line.size() ? line.substr(from - 1, count) : std::string_view();
-  };
-  return SlotOf(columns(5, 6), columns(12, 2));
+  return SlotOf(ColumnText(line, LineField::Frequency), ColumnText(line, LineField::Mode));
 }
 
 }  // namespace

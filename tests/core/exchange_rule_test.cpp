@@ -99,6 +99,28 @@ TEST(ExchangeRule, VhfLocatorsNotSerialNumbers) {
   });
 }
 
+// A short sent report moves the call and the exchange to the left of the
+// columns a full line has them in: the station and its exchange are read
+// where the line puts them, so the same station is still one station.
+TEST(ExchangeRule, ReadsTheCallAndExchangeWhereAShortReportMovedThem) {
+  const std::string noReport = "QSO:  3500 CW 2024-05-12 0410 Q1AAA             GD Q2AB             5    KP ";
+  const std::string shortReport = "QSO:  3500 CW 2024-05-12 0411 Q1AAA         5    GD Q2AB            5    KL ";
+  const std::string vhf = "QSO:144000 CW 2024-05-12 1710 Q1AAA              7 Q2AB               12KO02MD ";
+  EXPECT_EQ(CallOfLine(noReport), "Q2AB");
+  EXPECT_EQ(CallOfLine(shortReport), "Q2AB");
+  EXPECT_EQ(ExchangeOfLine(shortReport, false), "KL");
+  EXPECT_EQ(CallOfLine(vhf), "Q2AB");
+  EXPECT_EQ(ExchangeOfLine(vhf, true), "KO02MD");
+
+  ContestLog log;
+  LogStations stations(log);
+  log.Load(QsoLines{noReport, shortReport});
+  EXPECT_EQ(Last(stations, "Q2AB", false), (Gave{2, "KL"}));
+  std::vector<std::pair<std::size_t, std::size_t>> conflicts;
+  for (const ExchangeConflict& c : FindExchangeConflicts(log.Contacts(), false)) conflicts.emplace_back(c.contact, c.earlier);
+  EXPECT_EQ(conflicts, (std::vector<std::pair<std::size_t, std::size_t>>{{2, 1}}));
+}
+
 TEST(ExchangeRule, TheCheckBeforeASaveNamesThemOnRequestAfterTheirOtherFindings) {
   const QsoLines lines{Line(false, "Q2ABC", "GD"), Line(false, "Q2ABC", "GX"), Line(false, "Q2ABC/P", "GD", 1)};
   EXPECT_EQ(DescribeFindings(lines, false), std::vector<std::string>{
