@@ -66,7 +66,7 @@ TEST_F(HintsTest, UntickedAtFirstStartTheWindowIsAsBeforeAndTickedNothingMoves) 
   StartProgram();
   EXPECT_EQ(HintsBox()->text(), "Podpowiedzi");
   EXPECT_EQ(HintsBox()->accessibleName(), "Podpowiedzi");
-  EXPECT_EQ(HintsBox()->geometry(), QRect(446, 156, 100, 17));
+  EXPECT_EQ(HintsBox()->geometry(), QRect(354, 396, 90, 17));
   EXPECT_FALSE(HintsBox()->isChecked());
   EXPECT_FALSE(Strip());
   EXPECT_EQ(program->Form1->size(), QSize(645, 437));

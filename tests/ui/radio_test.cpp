@@ -305,7 +305,10 @@ TEST_F(RadioTest, MissingOrSilentRadioLeavesTheWindowResponsive) {
     EventLoopGaps gaps;
     ASSERT_TRUE(WaitForStatus(kNoRadio));
     ASSERT_TRUE(QTest::qWaitFor([&] { return lost.count() >= 2; }, kWaitMs));
-    EXPECT_LT(gaps.LargestMs(), 50);
+    // A client that waited for the radio would stop the loop for its whole
+    // 1.5 s answer time; the bound leaves room for a machine busy with other
+    // tests, so it tells a wait from a slow tick and not one speed from another.
+    EXPECT_LT(gaps.LargestMs(), 1000);
     Type(Main("Edit4"), "sp1");
     EXPECT_EQ(Main("Edit4")->text(), "SP1");
     EXPECT_EQ(Status(), kNoRadio);
