@@ -7,22 +7,30 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-5compat-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 time
           desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev
-          libhamlib-utils)
+          libhamlib-utils cwdaemon)
+# The Windows build of the core and the file layer (the `windows` preset):
+# the cross compiler, GoogleTest's sources to build for it, and Wine to run
+# its tests; console programs only, so without Wine's recommended extras.
+windows_packages=(g++-mingw-w64-x86-64-posix googletest wine64)
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
+missing_windows=()
+for p in "${windows_packages[@]}"; do installed "$p" || missing_windows+=("$p"); done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_windows[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
   sudo=(sudo -n)
 else
-  echo "Kestavola needs these Debian packages: ${missing[*]}" >&2
-  echo "Install them as root: apt-get install ${missing[*]}" >&2
+  echo "Kestavola needs these Debian packages: ${missing[*]} ${missing_windows[*]}" >&2
+  [ ${#missing[@]} -eq 0 ] || echo "Install them as root: apt-get install ${missing[*]}" >&2
+  [ ${#missing_windows[@]} -eq 0 ] ||
+    echo "and: apt-get install --no-install-recommends ${missing_windows[*]}" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+[ ${#missing_windows[@]} -eq 0 ] || "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing_windows[@]}"

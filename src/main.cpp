@@ -8,6 +8,7 @@
 #include "ui/app/program.h"
 #include "ui/app/startup_probe.h"
 #include "ui/platform/qt_platform.h"
+#include "ui/services/cw_settings.h"
 #include "ui/services/rig_settings.h"
 
 int main(int argc, char** argv) {
@@ -23,9 +24,13 @@ int main(int argc, char** argv) {
     return kestavola::RunAdifExport(command.adif->log, command.adif->out, command.adif->frequency,
                                     QDate::currentDate().year(), std::cerr);
   }
-  // The windows read the radio's settings when they are made.
+  // The windows read the radio's and the keyer's settings when they are made.
   if (command.rig) {
     if (const auto error = kestavola::ApplyRigOption(*command.rig))
+      return kestavola::PrintEarlyExit({*error + QLatin1Char('\n'), 2});
+  }
+  if (command.cw) {
+    if (const auto error = kestavola::ApplyCwOption(*command.cw))
       return kestavola::PrintEarlyExit({*error + QLatin1Char('\n'), 2});
   }
   kestavola::Application app(qtArgc, argv);

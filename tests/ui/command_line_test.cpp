@@ -26,7 +26,8 @@ const QString kHelp =
     "  --check            sprawdza log plik.cbr bez okna i wypisuje błędy, jeden w wierszu (\"N: powód: linia\"); kod wyjścia 0 bez błędów, 1 z błędami, 2 gdy pliku nie da się odczytać lub nie jest logiem\n"
     "  --adif             zapisuje log plik.cbr bez okna jako plik ADIF plik.adi, tak jak okno \"Zapis pliku ADIF\"; kod wyjścia 0 po zapisie, 2 gdy się nie udał\n"
     "  --freq             z --adif: dodaje pole częstotliwości\n"
-    "  --rig <HOST:PORT>  pasmo i emisja z radia przez rigctld pod tym adresem (zapamiętywane)\n";
+    "  --rig <HOST:PORT>  pasmo i emisja z radia przez rigctld pod tym adresem (zapamiętywane)\n"
+    "  --cw <HOST:PORT>   komunikaty CW z klawiszy F1-F8 przez cwdaemon pod tym adresem (zapamiętywane)\n";
 
 struct ParseCase {
   const char* name;
@@ -69,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Nieznana opcja: --nonsense." + kSeeHelp, 2},
         ParseCase{"RigWithoutItsAddress", {"--rig"}, std::nullopt,
                   "Opcja --rig wymaga wartości." + kSeeHelp, 2},
+        ParseCase{"CwWithoutItsAddress", {"log.cbr", "--cw"}, std::nullopt,
+                  "Opcja --cw wymaga wartości." + kSeeHelp, 2},
         ParseCase{"UnknownShortOptions", {"-xy"}, std::nullopt, "Nieznana opcja: -x, -y." + kSeeHelp, 2},
         ParseCase{"ValueForASwitch", {"--help=1"}, std::nullopt,
                   "Opcja --help nie przyjmuje wartości." + kSeeHelp, 2}),
@@ -91,15 +94,18 @@ TEST(CommandLineTest, CheckAndAdifTakeTheirFilesFromThePositionalArguments) {
   EXPECT_EQ(rig.check, "b.cbr");
 }
 
-TEST(CommandLineTest, TheRigAddressIsNeverTheLog) {
-  for (const QStringList& arguments : {QStringList{"--rig", "log.cbr", "radio.cbr"},
-                                       QStringList{"radio.cbr", "--rig=log.cbr"}}) {
+TEST(CommandLineTest, TheRigAndKeyerAddressesAreNeverTheLog) {
+  for (const QStringList& arguments : {QStringList{"--rig", "log.cbr", "--cw", "cw.cbr", "radio.cbr"},
+                                       QStringList{"radio.cbr", "--cw=cw.cbr", "--rig=log.cbr"}}) {
     const CommandLine result = ParseCommandLine(QStringList{"kestavola"} + arguments);
     EXPECT_FALSE(result.exit);
     EXPECT_EQ(result.rig, "log.cbr");
+    EXPECT_EQ(result.cw, "cw.cbr");
     EXPECT_EQ(result.logFile, "radio.cbr");
   }
-  EXPECT_FALSE(ParseCommandLine({"kestavola", "log.cbr"}).rig);
+  const CommandLine plain = ParseCommandLine({"kestavola", "log.cbr"});
+  EXPECT_FALSE(plain.rig);
+  EXPECT_FALSE(plain.cw);
 }
 
 TEST(CommandLineTest, VersionNamesTheProgram) {

@@ -21,6 +21,8 @@ struct StepCase {
   int error;
   QString cause;
   bool oldKept;  // false: the step after the new file took the old one's place
+  // false: the temporary file is another running copy's, which it finishes or takes over
+  bool ownTemporary = true;
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
@@ -48,7 +50,8 @@ class FailedStepTest : public JournalTest, public ::testing::WithParamInterface<
   void ExpectOnlyTheTarget(const QString& name, const std::string& newBytes) {
     const StepCase& c = GetParam();
     EXPECT_EQ(ReadBytes(Path(name)), c.oldKept ? kOld : newBytes);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name}) << "no temporary file left";
+    const QStringList names = c.ownTemporary ? QStringList{name} : QStringList{name, name + ".kestavola.tmp"};
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), names) << "no temporary file of its own left";
   }
 };
 
@@ -104,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"Rename", FileStep::Rename, EROFS, "Dysk tylko do odczytu", true},
                       StepCase{"SyncFolder", FileStep::SyncFolder, EDQUOT, "Przekroczony limit miejsca na dysku",
                                false},
+                      // Another running copy saving the same file at this moment.
+                      StepCase{"Lock", FileStep::Lock, EWOULDBLOCK, "Ten plik zapisuje właśnie inna kopia programu",
+                               true, false},
                       // A cause without a text of the program's own: the system's, in its language.
                       StepCase{"Close", FileStep::Close, EMLINK, QString::fromLocal8Bit(std::strerror(EMLINK)),
                                false}),

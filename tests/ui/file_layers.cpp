@@ -1,11 +1,9 @@
 #include "file_layers.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -13,7 +11,7 @@ namespace kestavola::testing {
 
 namespace {
 
-const char* const kStepNames[] = {"open", "truncate", "write", "sync", "close", "rename", "sync-folder"};
+const char* const kStepNames[] = {"open", "truncate", "write", "sync", "close", "rename", "sync-folder", "lock", "read"};
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -24,45 +22,67 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-bool FailingFiles::Fails(FileStep step, const std::string& path) {
+FileError FailingFiles::Fails(FileStep step, const std::string& path) {
   calls.push_back(std::string(kStepNames[static_cast<int>(step)]) + " " + path);
-  if (!failure || failure->step != step || path.find(failure->where) == std::string::npos) return false;
-  errno = failure->error;
-  return true;
+  if (!failure || failure->step != step || path.find(failure->where) == std::string::npos) return {};
+  return SystemError(failure->error);
 }
 
-int FailingFiles::Open(const std::string& path, int flags, mode_t mode) {
-  if (Fails(FileStep::Open, path)) return -1;
-  const int fd = FileSystem::Open(path, flags, mode);
-  if (fd >= 0) paths_[fd] = path;
-  return fd;
+FileError FailingFiles::Open(const std::string& path, OpenMode mode, FileHandle& file) {
+  if (FileError error = Fails(FileStep::Open, path)) {
+    file = kNoFile;
+    return error;
+  }
+  const FileError error = FileSystem::Open(path, mode, file);
+  if (!error) paths_[file] = path;
+  return error;
 }
 
-ssize_t FailingFiles::WriteAt(int fd, const char* data, std::size_t size, off_t offset) {
-  if (Fails(FileStep::Write, paths_[fd])) return -1;
-  written[paths_[fd]].append(data, size);
-  return FileSystem::WriteAt(fd, data, size, offset);
+FileError FailingFiles::Read(FileHandle file, char* data, std::size_t size, std::size_t& got) {
+  if (FileError error = Fails(FileStep::Read, paths_[file])) {
+    got = 0;
+    return error;
+  }
+  return FileSystem::Read(file, data, size, got);
 }
 
-int FailingFiles::Truncate(int fd, off_t size) {
-  return Fails(FileStep::Truncate, paths_[fd]) ? -1 : FileSystem::Truncate(fd, size);
+FileError FailingFiles::WriteAt(FileHandle file, std::string_view bytes, std::uint64_t offset) {
+  if (FileError error = Fails(FileStep::Write, paths_[file])) return error;
+  written[paths_[file]].append(bytes);
+  return FileSystem::WriteAt(file, bytes, offset);
 }
 
-int FailingFiles::Sync(int fd) { return Fails(FileStep::Sync, paths_[fd]) ? -1 : FileSystem::Sync(fd); }
-
-int FailingFiles::Close(int fd) {
-  const std::string path = paths_[fd];
-  paths_.erase(fd);
-  const int result = FileSystem::Close(fd);
-  return Fails(FileStep::Close, path) ? -1 : result;
+FileError FailingFiles::Truncate(FileHandle file, std::uint64_t size) {
+  if (FileError error = Fails(FileStep::Truncate, paths_[file])) return error;
+  return FileSystem::Truncate(file, size);
 }
 
-int FailingFiles::Rename(const std::string& from, const std::string& to, bool replace) {
-  return Fails(FileStep::Rename, to) ? -1 : FileSystem::Rename(from, to, replace);
+FileError FailingFiles::Sync(FileHandle file) {
+  if (FileError error = Fails(FileStep::Sync, paths_[file])) return error;
+  return FileSystem::Sync(file);
 }
 
-int FailingFiles::SyncFolder(const std::string& folder) {
-  return Fails(FileStep::SyncFolder, folder) ? -1 : FileSystem::SyncFolder(folder);
+FileError FailingFiles::Close(FileHandle file) {
+  const std::string path = paths_[file];
+  paths_.erase(file);
+  const FileError result = FileSystem::Close(file);
+  const FileError error = Fails(FileStep::Close, path);
+  return error ? error : result;
+}
+
+FileError FailingFiles::Lock(FileHandle file) {
+  if (FileError error = Fails(FileStep::Lock, paths_[file])) return error;
+  return FileSystem::Lock(file);
+}
+
+FileError FailingFiles::Rename(const std::string& from, const std::string& to, bool replace) {
+  if (FileError error = Fails(FileStep::Rename, to)) return error;
+  return FileSystem::Rename(from, to, replace);
+}
+
+FileError FailingFiles::SyncFolder(const std::string& folder) {
+  if (FileError error = Fails(FileStep::SyncFolder, folder)) return error;
+  return FileSystem::SyncFolder(folder);
 }
 
 PowerCutFiles::PowerCutFiles(std::vector<std::string> folders) : folders_(std::move(folders)) { TakeAllAsOnDisk(); }
@@ -96,36 +116,36 @@ void PowerCutFiles::TakeAllAsOnDisk() {
   for (const std::string& folder : folders_) names_[folder] = NamesIn(folder);
 }
 
-int PowerCutFiles::Open(const std::string& path, int flags, mode_t mode) {
+FileError PowerCutFiles::Open(const std::string& path, OpenMode mode, FileHandle& file) {
   struct stat before {};
   const bool existed = ::stat(path.c_str(), &before) == 0;
-  const int fd = FileSystem::Open(path, flags, mode);
-  struct stat info {};
-  if (fd >= 0 && !existed && ::fstat(fd, &info) == 0) {
+  const FileError error = FileSystem::Open(path, mode, file);
+  FileInfo info;
+  if (!error && !existed && !FileSystem::Info(file, info)) {
     // A new file: nothing of it is on the disk yet.
     const int id = ++next_;
-    ids_[{info.st_dev, info.st_ino}] = id;
+    ids_[{info.device, info.id}] = id;
     bytes_[id].clear();
   }
-  return fd;
+  return error;
 }
 
-int PowerCutFiles::Sync(int fd) {
-  const int result = FileSystem::Sync(fd);
-  struct stat info {};
-  if (result != 0 || ::fstat(fd, &info) != 0) return result;
+FileError PowerCutFiles::Sync(FileHandle file) {
+  const FileError error = FileSystem::Sync(file);
+  FileInfo info;
+  if (error || FileSystem::Info(file, info)) return error;
   // The program's descriptor may be write-only: the file is read anew.
-  std::string bytes = ReadAll("/proc/self/fd/" + std::to_string(fd));
-  const auto [at, added] = ids_.try_emplace({info.st_dev, info.st_ino}, 0);
+  std::string bytes = ReadAll("/proc/self/fd/" + std::to_string(file));
+  const auto [at, added] = ids_.try_emplace({info.device, info.id}, 0);
   if (added) at->second = ++next_;
   bytes_[at->second] = std::move(bytes);
-  return result;
+  return error;
 }
 
-int PowerCutFiles::SyncFolder(const std::string& folder) {
-  const int result = FileSystem::SyncFolder(folder);
-  if (result == 0 && names_.count(folder)) names_[folder] = NamesIn(folder);
-  return result;
+FileError PowerCutFiles::SyncFolder(const std::string& folder) {
+  const FileError error = FileSystem::SyncFolder(folder);
+  if (!error && names_.count(folder)) names_[folder] = NamesIn(folder);
+  return error;
 }
 
 void PowerCutFiles::Cut() {

@@ -3,20 +3,22 @@
 // was not synced (after LevelDB's fault-injection test environment).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ui/services/file_system.h"
+#include "files/file_system.h"
 
 namespace kestavola::testing {
 
-enum class FileStep { Open, Truncate, Write, Sync, Close, Rename, SyncFolder };
+enum class FileStep { Open, Truncate, Write, Sync, Close, Rename, SyncFolder, Lock, Read };
 
 // Fails every call of one step on a path that contains `where` (for a rename,
-// the new name) with the cause given; records each call as "<step> <path>".
+// the new name) with the cause given as the system's number (errno); records
+// each call as "<step> <path>".
 class FailingFiles : public FileSystem {
  public:
   struct Failure {
@@ -29,17 +31,19 @@ class FailingFiles : public FileSystem {
   // The bytes each path was given, in order.
   std::map<std::string, std::string> written;
 
-  int Open(const std::string& path, int flags, mode_t mode) override;
-  ssize_t WriteAt(int fd, const char* data, std::size_t size, off_t offset) override;
-  int Truncate(int fd, off_t size) override;
-  int Sync(int fd) override;
-  int Close(int fd) override;
-  int Rename(const std::string& from, const std::string& to, bool replace) override;
-  int SyncFolder(const std::string& folder) override;
+  FileError Open(const std::string& path, OpenMode mode, FileHandle& file) override;
+  FileError Read(FileHandle file, char* data, std::size_t size, std::size_t& got) override;
+  FileError WriteAt(FileHandle file, std::string_view bytes, std::uint64_t offset) override;
+  FileError Truncate(FileHandle file, std::uint64_t size) override;
+  FileError Sync(FileHandle file) override;
+  FileError Close(FileHandle file) override;
+  FileError Lock(FileHandle file) override;
+  FileError Rename(const std::string& from, const std::string& to, bool replace) override;
+  FileError SyncFolder(const std::string& folder) override;
 
  private:
-  bool Fails(FileStep step, const std::string& path);
-  std::map<int, std::string> paths_;
+  FileError Fails(FileStep step, const std::string& path);
+  std::map<FileHandle, std::string> paths_;
 };
 
 // The disk as a power cut leaves it: a file's bytes are those of its last
@@ -54,12 +58,12 @@ class PowerCutFiles : public FileSystem {
   // disk holds it. The program must be gone by then.
   void Cut();
 
-  int Open(const std::string& path, int flags, mode_t mode) override;
-  int Sync(int fd) override;
-  int SyncFolder(const std::string& folder) override;
+  FileError Open(const std::string& path, OpenMode mode, FileHandle& file) override;
+  FileError Sync(FileHandle file) override;
+  FileError SyncFolder(const std::string& folder) override;
 
  private:
-  using Inode = std::pair<unsigned long, unsigned long>;
+  using Inode = std::pair<std::uint64_t, std::uint64_t>;
   // The file behind an inode; a file this layer did not see made is taken
   // as on the disk with what it holds.
   int IdOf(const Inode& inode, const std::string& path);

@@ -1,8 +1,5 @@
 #include "ui/app/batch.h"
 
-#include <sys/stat.h>
-
-#include <QFile>
 #include <optional>
 #include <ostream>
 
@@ -57,10 +54,9 @@ std::string FieldAfterLoad(const std::optional<std::string>& value, bool capital
 bool IsVhfLog(const LoadedCabrillo& log) { return IsVhfCategory(log[HeaderField::Category].value_or(std::string())); }
 
 // Two names of one file (a link, a second hard link, another spelling of the path).
-bool SameFile(const QString& first, const QString& second) {
-  struct stat a {}, b {};
-  return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
-         ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+bool NamesOneFile(const QString& first, const QString& second) {
+  FileInfo a, b;
+  return !Files().InfoOf(SystemPath(first), a) && !Files().InfoOf(SystemPath(second), b) && SameFile(a, b);
 }
 
 }  // namespace
@@ -76,7 +72,7 @@ int RunCheck(const QString& logPath, std::ostream& out, std::ostream& err) {
 
 int RunAdifExport(const QString& logPath, const QString& adifPath, bool frequency, int year,
                   std::ostream& err) {
-  if (SameFile(logPath, adifPath)) {
+  if (NamesOneFile(logPath, adifPath)) {
     Fail(err, QStringLiteral("Plik ADIF nie może zastąpić logu: %1 to ten sam plik co %2").arg(adifPath, logPath));
     return 2;
   }

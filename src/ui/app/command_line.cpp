@@ -87,6 +87,9 @@ std::span<const CommandLineOption> ProgramOptions() {
       {{QStringLiteral("rig")}, QStringLiteral("HOST:PORT"),
        QStringLiteral("pasmo i emisja z radia przez rigctld pod tym adresem (zapamiętywane)"),
        [](CommandLine& result, const QString& value) { result.rig = value; }},
+      {{QStringLiteral("cw")}, QStringLiteral("HOST:PORT"),
+       QStringLiteral("komunikaty CW z klawiszy F1-F8 przez cwdaemon pod tym adresem (zapamiętywane)"),
+       [](CommandLine& result, const QString& value) { result.cw = value; }},
   };
   return options;
 }

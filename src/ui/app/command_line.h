@@ -19,6 +19,7 @@ struct EarlyExit {
 struct CommandLine {
   std::optional<QString> logFile;  // loaded at start as "Ładuj plik Cabrillo" loads it
   std::optional<QString> rig;      // HOST:PORT of rigctld, remembered and followed
+  std::optional<QString> cw;       // HOST:PORT of cwdaemon, remembered, "Klucz CW" ticked
   // Work without windows: the log check of one log, or its ADIF export.
   std::optional<QString> check;
   struct Adif {

@@ -1,25 +1,17 @@
 #include "ui/services/file_io.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 
 #include "log/text.h"
 #include "ui/platform/ansi_codec.h"
-#include "ui/services/file_system.h"
 
 namespace kestavola {
 
 namespace {
 
 struct Cause {
-  int error;
+  FileCause cause;
   const char* writing;
   const char* reading;  // nullptr: as when writing
 };
@@ -27,44 +19,52 @@ struct Cause {
 // What the operator can act on, in their words, whatever language the system
 // speaks; any other cause is given in the system's own text.
 constexpr Cause kCauses[] = {
-    {ENOSPC, "Brak miejsca na dysku", nullptr},
-    {EDQUOT, "Przekroczony limit miejsca na dysku", nullptr},
-    {EACCES, "Brak uprawnień do zapisu", "Brak uprawnień do odczytu"},
-    {EPERM, "Brak uprawnień do zapisu", "Brak uprawnień do odczytu"},
-    {EROFS, "Dysk tylko do odczytu", nullptr},
-    {EIO, "Błąd wejścia/wyjścia", nullptr},
-    {ENOENT, "Folder nie istnieje", "Plik nie istnieje"},
-    {EISDIR, "Pod tą nazwą jest folder", nullptr},
-    {ENOTDIR, "Część ścieżki nie jest folderem", nullptr},
-    {EFBIG, "Plik jest za duży", nullptr},
-    {EOVERFLOW, "Plik jest za duży", nullptr},
-    {ENAMETOOLONG, "Nazwa pliku jest za długa", nullptr},
-    {ELOOP, "Dowiązania symboliczne w ścieżce tworzą pętlę", nullptr},
-    {EWOULDBLOCK, "Ten plik zapisuje właśnie inna kopia programu", nullptr},
-    {EMFILE, "Za dużo otwartych plików", nullptr},
-    {ENFILE, "Za dużo otwartych plików w systemie", nullptr},
-    {ENOMEM, "Brak pamięci", nullptr},
-    {ETXTBSY, "Plik jest w użyciu", nullptr},
-    {EBUSY, "Plik lub urządzenie jest zajęte", nullptr},
-    {EINVAL, "System plików nie przyjmuje tej nazwy lub tego działania", nullptr},
-    {EOPNOTSUPP, "System plików nie obsługuje tego działania", nullptr},
-    {ENXIO, "Urządzenie nie jest dostępne", nullptr},
-    {ENODEV, "Urządzenie nie jest dostępne", nullptr},
-    {ESTALE, "Plik na dysku sieciowym przestał być dostępny", nullptr},
-    {ETIMEDOUT, "Dysk sieciowy nie odpowiada", nullptr},
-    {kNotRegularFile, "Pod tą nazwą jest urządzenie, potok lub gniazdo, a nie plik", nullptr},
-    {kNoNewFiles, "W tym folderze nie można tworzyć plików", nullptr},
+    {FileCause::NoSpace, "Brak miejsca na dysku", nullptr},
+    {FileCause::OverQuota, "Przekroczony limit miejsca na dysku", nullptr},
+    {FileCause::NoAccess, "Brak uprawnień do zapisu", "Brak uprawnień do odczytu"},
+    {FileCause::ReadOnlyDisk, "Dysk tylko do odczytu", nullptr},
+    {FileCause::DeviceError, "Błąd wejścia/wyjścia", nullptr},
+    {FileCause::NotFound, "Folder nie istnieje", "Plik nie istnieje"},
+    {FileCause::IsFolder, "Pod tą nazwą jest folder", nullptr},
+    {FileCause::NotFolder, "Część ścieżki nie jest folderem", nullptr},
+    {FileCause::TooLarge, "Plik jest za duży", nullptr},
+    {FileCause::NameTooLong, "Nazwa pliku jest za długa", nullptr},
+    {FileCause::Locked, "Ten plik zapisuje właśnie inna kopia programu", nullptr},
+    {FileCause::LinkLoop, "Dowiązania symboliczne w ścieżce tworzą pętlę", nullptr},
+    {FileCause::NotRegular, "Pod tą nazwą jest urządzenie, potok lub gniazdo, a nie plik", nullptr},
+    {FileCause::NoNewFiles, "W tym folderze nie można tworzyć plików", nullptr},
 };
 
-[[noreturn]] void Fail(bool writing, const QString& path, int error) {
+#ifndef _WIN32
+// Causes the file layer leaves to the system's words, which follow the
+// system's language: the ones an operator may meet, in Polish all the same.
+struct SystemCause {
+  int code;
+  const char* text;
+};
+constexpr SystemCause kSystemCauses[] = {
+    {EOVERFLOW, "Plik jest za duży"},
+    {EMFILE, "Za dużo otwartych plików"},
+    {ENFILE, "Za dużo otwartych plików w systemie"},
+    {ENOMEM, "Brak pamięci"},
+    {ETXTBSY, "Plik jest w użyciu"},
+    {EBUSY, "Plik lub urządzenie jest zajęte"},
+    {EINVAL, "System plików nie przyjmuje tej nazwy lub tego działania"},
+    {EOPNOTSUPP, "System plików nie obsługuje tego działania"},
+    {ENXIO, "Urządzenie nie jest dostępne"},
+    {ENODEV, "Urządzenie nie jest dostępne"},
+    {ESTALE, "Plik na dysku sieciowym przestał być dostępny"},
+    {ETIMEDOUT, "Dysk sieciowy nie odpowiada"},
+};
+#endif
+
+[[noreturn]] void Fail(bool writing, const QString& path, const FileError& error) {
   const QString what = writing ? QStringLiteral("Nie udało się zapisać pliku:\n")
                                : QStringLiteral("Nie udało się odczytać pliku:\n");
   const std::string text = ToAnsi(what + path + QLatin1Char('\n') + FileErrorText(error, writing));
-  if (error == kNotRegularFile) throw NotRegularFileError(text);
+  if (error.cause == FileCause::NotRegular) throw NotRegularFileError(text);
   throw IoError(text);
 }
-
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -74,58 +74,58 @@ std::string FolderOf(const std::string& path) {
 
 // The temporary file, locked against another running copy saving the same
 // file at this moment. A leftover of a write that was cut off has the same
-// name and is taken over. Sets errno and returns -1 on failure.
-int OpenTemporary(FileSystem& files, const std::string& temp) {
+// name and is taken over.
+FileError OpenTemporary(FileSystem& files, const std::string& temp, FileHandle& file) {
   for (int attempt = 0; attempt < 3; ++attempt) {
-    // Not blocking: a pipe left under the name would wait for a reader.
-    const int fd = files.Open(temp, O_WRONLY | O_CREAT | O_NONBLOCK, 0666);
-    if (fd < 0) return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      const int error = errno;
-      files.Close(fd);
-      errno = error;
-      return -1;
+    if (const FileError error = files.Open(temp, OpenMode::WriteCreate, file)) return error;
+    if (const FileError error = files.Lock(file)) {
+      files.Close(file);
+      return error;
     }
     // The other copy may have renamed it into place between our open and our
     // lock: then this is its finished file, and another try begins.
-    struct stat held {}, named {};
-    const bool looked = ::fstat(fd, &held) == 0;
-    if (looked && !S_ISREG(held.st_mode)) {
-      files.Close(fd);
-      errno = kNotRegularFile;
-      return -1;
+    FileInfo held, named;
+    const FileError looked = files.Info(file, held);
+    if (!looked && held.kind != FileKind::Regular) {
+      files.Close(file);
+      return {FileCause::NotRegular, 0};
     }
-    if (looked && ::stat(temp.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
-      return fd;
-    files.Close(fd);
+    if (!looked && !files.InfoOf(temp, named) && SameFile(held, named)) return {};
+    files.Close(file);
   }
-  errno = EWOULDBLOCK;
-  return -1;
+  return {FileCause::Locked, 0};
 }
 
 // A name the folder will not take though the folder is there: the proc file
 // system answers "no such entry" for any new file.
-int CreateCause(int error, const std::string& target) {
-  struct stat folder {};
-  if (error == ENOENT && ::stat(FolderOf(target).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode))
-    return kNoNewFiles;
+FileError CreateCause(FileSystem& files, const FileError& error, const std::string& target) {
+  FileInfo folder;
+  if (error.cause == FileCause::NotFound && !files.InfoOf(FolderOf(target), folder) && folder.kind == FileKind::Folder)
+    return {FileCause::NoNewFiles, error.code};
   return error;
 }
 
 }  // namespace
 
-QString FileErrorText(int error, bool writing) {
+QString FileErrorText(const FileError& error, bool writing) {
   for (const Cause& cause : kCauses)
-    if (cause.error == error) return QString::fromUtf8(!writing && cause.reading ? cause.reading : cause.writing);
-  return QString::fromLocal8Bit(std::strerror(error));
+    if (cause.cause == error.cause)
+      return QString::fromUtf8(!writing && cause.reading ? cause.reading : cause.writing);
+#ifndef _WIN32
+  for (const SystemCause& cause : kSystemCauses)
+    if (cause.code == error.code) return QString::fromUtf8(cause.text);
+#endif
+  return QString::fromUtf8(SystemText(error));
 }
+
+std::string SystemPath(const QString& path) { return path.toUtf8().toStdString(); }
 
 bool FileExists(const QString& path) {
-  struct stat info {};
-  return ::stat(Native(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  FileInfo info;
+  return !Files().InfoOf(SystemPath(path), info) && info.kind == FileKind::Regular;
 }
 
-int ReplaceFile(const QString& path, std::initializer_list<std::string_view> pieces, bool sync) {
+FileError ReplaceFile(const QString& path, std::initializer_list<std::string_view> pieces, bool sync) {
   // Empty pieces are passed over, as an empty one ends the pieces asked for.
   const std::string_view* next = pieces.begin();
   return ReplaceFileFrom(
@@ -137,91 +137,78 @@ int ReplaceFile(const QString& path, std::initializer_list<std::string_view> pie
       sync);
 }
 
-int ReplaceFileFrom(const QString& path, const std::function<std::string_view()>& nextPiece, bool sync) {
+FileError ReplaceFileFrom(const QString& path, const std::function<std::string_view()>& nextPiece, bool sync) {
+  FileSystem& files = Files();
   // Only a regular file is ever replaced: a rename over a device node or a
   // pipe would take its name from it.
-  struct stat named {};
-  if (::stat(Native(path).c_str(), &named) == 0 && !S_ISREG(named.st_mode))
-    return S_ISDIR(named.st_mode) ? EISDIR : kNotRegularFile;
+  FileInfo named;
+  if (!files.InfoOf(SystemPath(path), named) && named.kind != FileKind::Regular)
+    return {named.kind == FileKind::Folder ? FileCause::IsFolder : FileCause::NotRegular, 0};
   const QFileInfo info(path);
-  const std::string target = Native(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path);
+  const std::string target = SystemPath(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path);
   const std::string temp = target + std::string(kTemporarySuffix);
-  FileSystem& files = Files();
 
-  const int fd = OpenTemporary(files, temp);
-  if (fd < 0) return CreateCause(errno, target);
+  FileHandle file = kNoFile;
+  if (const FileError error = OpenTemporary(files, temp, file)) return CreateCause(files, error, target);
   // A file the operator made private stays private.
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  FileInfo old;
+  if (!files.InfoOf(target, old)) files.SetPermissions(file, old.permissions);
 
-  off_t at = 0;
-  bool ok = files.Truncate(fd, 0) == 0;
-  for (std::string_view piece = ok ? nextPiece() : std::string_view(); ok && !piece.empty(); piece = nextPiece()) {
-    ok = files.WriteAt(fd, piece.data(), piece.size(), at) >= 0;
-    at += static_cast<off_t>(piece.size());
+  std::uint64_t at = 0;
+  FileError error = files.Truncate(file, 0);
+  for (std::string_view piece = error ? std::string_view() : nextPiece(); !error && !piece.empty();
+       piece = nextPiece()) {
+    error = files.WriteAt(file, piece, at);
+    at += piece.size();
   }
-  ok = ok && (!sync || files.Sync(fd) == 0) && files.Rename(temp, target, true) == 0;
-  if (!ok) {
-    const int error = errno;
+  if (!error && sync) error = files.Sync(file);
+  if (!error) error = files.Rename(temp, target, true);
+  if (error) {
     files.Remove(temp);
-    files.Close(fd);
+    files.Close(file);
     return error;
   }
   // Held open up to here, so no other copy's write could use the name meanwhile.
-  ok = (!sync || files.SyncFolder(FolderOf(target)) == 0);
-  int error = errno;
-  if (files.Close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  return ok ? 0 : error;
+  if (sync) error = files.SyncFolder(FolderOf(target));
+  const FileError closed = files.Close(file);
+  return error ? error : closed;
 }
 
 void WriteFileAtomically(const QString& path, std::string_view bytes) {
-  if (const int error = ReplaceFile(path, {bytes})) Fail(true, path, error);
+  if (const FileError error = ReplaceFile(path, {bytes})) Fail(true, path, error);
 }
 
 void WriteFileAtomically(const QString& path, const std::function<std::string_view()>& nextPiece) {
-  if (const int error = ReplaceFileFrom(path, nextPiece)) Fail(true, path, error);
+  if (const FileError error = ReplaceFileFrom(path, nextPiece)) Fail(true, path, error);
 }
-
-namespace {
-
-// A folder's cause, or a device's, a pipe's or a socket's; 0 for a regular file.
-int NotReadable(const struct stat& info) {
-  if (S_ISREG(info.st_mode)) return 0;
-  return S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFile;
-}
-
-}  // namespace
 
 std::string ReadWholeFile(const QString& path) {
-  const std::string native = Native(path);
+  FileSystem& files = Files();
   // A device is not even opened (an open may act on it); what took the name
-  // meanwhile is opened without waiting (a pipe waits for a writer) and
-  // looked at before a byte is read.
-  struct stat info {};
-  if (::stat(native.c_str(), &info) == 0 && NotReadable(info)) Fail(false, path, NotReadable(info));
-  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) Fail(false, path, errno);
+  // meanwhile is opened without waiting and looked at before a byte is read.
+  FileInfo info;
+  if (!files.InfoOf(SystemPath(path), info) && info.kind != FileKind::Regular)
+    Fail(false, path, {info.kind == FileKind::Folder ? FileCause::IsFolder : FileCause::NotRegular, 0});
+  FileHandle file = kNoFile;
+  if (const FileError error = files.Open(SystemPath(path), OpenMode::Read, file)) Fail(false, path, error);
   struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  if (::fstat(fd, &info) != 0) Fail(false, path, errno);
-  if (NotReadable(info)) Fail(false, path, NotReadable(info));
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) Fail(false, path, errno);
+    FileSystem& files;
+    FileHandle file;
+    ~Closer() { files.Close(file); }
+  } closer{files, file};
+  if (const FileError error = files.Info(file, info)) Fail(false, path, error);
+  if (info.kind != FileKind::Regular)
+    Fail(false, path, {info.kind == FileKind::Folder ? FileCause::IsFolder : FileCause::NotRegular, 0});
   // The size known before reading: no buffer grows, nothing is copied. Bytes a
   // writer adds meanwhile are not taken; a file that shrank ends where it ends.
-  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+  std::string bytes(static_cast<std::size_t>(info.size), '\0');
   std::size_t read = 0;
   while (read < bytes.size()) {
-    const ssize_t got = ::read(fd, bytes.data() + read, bytes.size() - read);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) Fail(false, path, errno);
+    std::size_t got = 0;
+    if (const FileError error = files.Read(file, bytes.data() + read, bytes.size() - read, got))
+      Fail(false, path, error);
     if (got == 0) break;
-    read += static_cast<std::size_t>(got);
+    read += got;
   }
   bytes.resize(read);
   return bytes;

@@ -11,29 +11,26 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_system.h"
 #include "log/text.h"
-
 
 namespace kestavola {
 
+// A path as the file layer takes it: UTF-8, which is also what Qt gives the
+// system for a file name on Linux.
+std::string SystemPath(const QString& path);
 
-// Causes of this program's own, given where the system's errno values are:
-// above any errno, so never mistaken for one.
-// A device, a pipe or a socket holds the name: never read, never replaced.
-inline constexpr int kNotRegularFile = 10001;
-// The folder is there but takes no new file (the kernel's proc file system).
-inline constexpr int kNoNewFiles = 10002;
 
 // A file read or written that is a device, a pipe or a socket (the cause
-// kNotRegularFile); the loaders take it for a file that is no log.
+// FileCause::NotRegular); the loaders take it for a file that is no log.
 class NotRegularFileError : public IoError {
  public:
   using IoError::IoError;
 };
 
-// The cause of a failed file step in the operator's words: an errno value or
-// one of the causes above, as the error boxes and the command line name it.
-QString FileErrorText(int error, bool writing);
+// The cause of a failed file step in the operator's words, as the error boxes
+// and the command line name it.
+QString FileErrorText(const FileError& error, bool writing);
 
 // A regular file, or a link to one, by that name: the one thing a save asks
 // to replace. A folder, a device, a pipe or a socket is refused by the write.
@@ -42,15 +39,16 @@ bool FileExists(const QString& path);
 // Puts the pieces, one after the other, in place of the file (a link is
 // written through): they go to a temporary file of this program's own beside
 // it, are synced to the disk, renamed over the file, and the rename is synced
-// too. Returns 0, or the cause (errno) of the step that failed; then the old
+// too. Returns no error, or the cause of the step that failed; then the old
 // file is as it was, unless only the last sync failed, and no temporary file
-// stays. A name held by a folder (EISDIR) or by anything else that is not a
-// regular file (kNotRegularFile) is never replaced. sync false skips both
+// stays. A name held by a folder (IsFolder) or by anything else that is not a
+// regular file (NotRegular) is never replaced. sync false skips both
 // syncs (benchmarks of the journal without them).
-int ReplaceFile(const QString& path, std::initializer_list<std::string_view> pieces, bool sync = true);
+FileError ReplaceFile(const QString& path, std::initializer_list<std::string_view> pieces, bool sync = true);
 // The same with the pieces asked for one at a time until an empty one comes,
 // so that a long file is never held whole.
-int ReplaceFileFrom(const QString& path, const std::function<std::string_view()>& nextPiece, bool sync = true);
+FileError ReplaceFileFrom(const QString& path, const std::function<std::string_view()>& nextPiece,
+                          bool sync = true);
 
 // The same for the operator's files: a failure throws IoError naming the file
 // and the cause, for the error box.

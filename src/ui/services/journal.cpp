@@ -1,30 +1,20 @@
 #include "ui/services/journal.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cerrno>
 #include <exception>
 #include <tuple>
 #include <vector>
 
 #include "log/journal_text.h"
 #include "ui/services/file_io.h"
-#include "ui/services/file_system.h"
 
 namespace kestavola {
 
 namespace {
-
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // journal-2026-12-17-0412.cbr, with the seconds (041233) and then a counter
 // (041233-2) when the name is taken.
@@ -36,7 +26,7 @@ const QRegularExpression kSetAsideName(
 Journal::Journal(QString folder) : folder_(std::move(folder)) {}
 
 Journal::~Journal() {
-  if (lockFd_ >= 0) ::close(lockFd_);
+  if (lock_ != kNoFile) Files().Close(lock_);
 }
 
 void Journal::SetProtecting(bool protecting) {
@@ -50,12 +40,18 @@ Journal::Claim Journal::TakeFolder() {
   if (folder_.isEmpty()) folder_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   claim_ = Claim::Failed;
   if (!folder_.isEmpty() && QDir().mkpath(folder_)) {
-    lockFd_ = ::open(Native(folder_ + QStringLiteral("/journal.lock")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // The system drops the lock however the process ends, a kill included.
-    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return claim_ = Claim::Owned;
-    if (lockFd_ >= 0 && errno == EWOULDBLOCK) claim_ = Claim::AnotherCopy;
-    if (lockFd_ >= 0) ::close(lockFd_);
-    lockFd_ = -1;
+    FileSystem& files = Files();
+    FileHandle lock = kNoFile;
+    if (!files.Open(SystemPath(folder_ + QStringLiteral("/journal.lock")), OpenMode::WriteCreate, lock)) {
+      // The system drops the lock however the process ends, a kill included.
+      const FileError error = files.Lock(lock);
+      if (!error) {
+        lock_ = lock;
+        return claim_ = Claim::Owned;
+      }
+      if (error.cause == FileCause::Locked) claim_ = Claim::AnotherCopy;
+      files.Close(lock);
+    }
   }
   SetProtecting(false);
   return claim_;
@@ -88,23 +84,24 @@ std::optional<Journal::Unsaved> Journal::FindUnsaved() {
 void Journal::SetAside() {
   looked_ = true;
   if (TakeFolder() != Claim::Owned) return;
-  const std::string from = Native(FilePath());
-  struct stat info {};
-  if (::stat(from.c_str(), &info) != 0) return;
-  const QDateTime written = QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec, Qt::UTC);
+  FileSystem& files = Files();
+  const std::string from = SystemPath(FilePath());
+  FileInfo info;
+  if (files.InfoOf(from, info)) return;
+  const QDateTime written = QDateTime::fromSecsSinceEpoch(info.modified, Qt::UTC);
   const QString minute = folder_ + QStringLiteral("/journal-") + written.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
   const QString second = minute + written.toString(QStringLiteral("ss"));
-  FileSystem& files = Files();
   for (int n = 0; n < 1000; ++n) {
     const QString to = n == 0   ? minute + QStringLiteral(".cbr")
                        : n == 1 ? second + QStringLiteral(".cbr")
                                 : second + QLatin1Char('-') + QString::number(n) + QStringLiteral(".cbr");
-    if (files.Rename(from, Native(to), false) == 0) {
-      files.SyncFolder(Native(folder_));
+    const FileError error = files.Rename(from, SystemPath(to), false);
+    if (!error) {
+      files.SyncFolder(SystemPath(folder_));
       RemoveOldJournals();
       return;
     }
-    if (errno != EEXIST) break;
+    if (error.cause != FileCause::Exists) break;
   }
   blocked_ = true;
   SetProtecting(false);
@@ -125,7 +122,7 @@ void Journal::RemoveOldJournals() {
   if (kept.size() <= static_cast<std::size_t>(kJournalsKept)) return;
   std::sort(kept.begin(), kept.end());
   for (std::size_t i = 0; i + kJournalsKept < kept.size(); ++i)
-    Files().Remove(Native(folder_ + QLatin1Char('/') + kept[i].second));
+    Files().Remove(SystemPath(folder_ + QLatin1Char('/') + kept[i].second));
 }
 
 void Journal::Rewrite(std::string_view header, std::string_view contacts, bool clean) {
@@ -133,13 +130,13 @@ void Journal::Rewrite(std::string_view header, std::string_view contacts, bool c
   begun_ = true;
   inStep_ = false;
   // Written beside and renamed over, so a cut never leaves half a journal.
-  if (ReplaceFile(FilePath(), {header, contacts, clean ? kJournalEnd : std::string_view()}, sync_) != 0) {
+  if (ReplaceFile(FilePath(), {header, contacts, clean ? kJournalEnd : std::string_view()}, sync_)) {
     SetProtecting(false);
     return;
   }
   header_.assign(header);
   clean_ = clean;
-  size_ = static_cast<off_t>(header.size() + contacts.size() + (clean ? kJournalEnd.size() : 0));
+  size_ = header.size() + contacts.size() + (clean ? kJournalEnd.size() : 0);
   marked_ = false;
   FindContactStarts(header.size(), contacts);
   inStep_ = true;
@@ -159,9 +156,9 @@ void Journal::FindContactStarts(std::size_t headerSize, std::string_view contact
   }
 }
 
-void Journal::AddContactStart(off_t start) {
+void Journal::AddContactStart(std::uint64_t start) {
   if (!startsKnown_) return;
-  if (start > static_cast<off_t>(UINT32_MAX)) {
+  if (start > UINT32_MAX) {
     startsKnown_ = false;
     starts_ = {};
     return;
@@ -174,7 +171,7 @@ bool Journal::Append(std::string_view qsoLine) {
   std::string bytes;
   bytes.reserve(qsoLine.size() + 2);
   bytes.append(qsoLine).append("\r\n");
-  const off_t start = size_ - (clean_ ? static_cast<off_t>(kJournalEnd.size()) : 0);
+  const std::uint64_t start = size_ - (clean_ ? kJournalEnd.size() : 0);
   if (!inStep_ || !AppendBytes(bytes, sync_)) return false;
   AddContactStart(start);
   SetProtecting(true);
@@ -190,7 +187,7 @@ bool Journal::Replace(std::size_t index, std::string_view before, std::string_vi
   while (end > first && before[end - 1] == after[end - 1]) --end;
   // Nothing but the differing bytes, so a write cut short by a power failure
   // can mix old and new only there.
-  if (!WriteBytes(after.substr(first, end - first), static_cast<off_t>(starts_[index] + first), sync_)) return false;
+  if (!WriteBytes(after.substr(first, end - first), starts_[index] + std::uint64_t{first}, sync_)) return false;
   SetProtecting(true);
   return true;
 }
@@ -205,7 +202,7 @@ constexpr std::string_view kRemovedTag = "X-QSO:";
 bool Journal::Remove(std::size_t index, std::string_view line) {
   if (!Ready()) return true;
   if (!inStep_ || !startsKnown_ || index >= starts_.size() || line.size() < kRemovedTag.size()) return false;
-  if (!WriteBytes(kRemovedTag, static_cast<off_t>(starts_[index]), sync_)) return false;
+  if (!WriteBytes(kRemovedTag, starts_[index], sync_)) return false;
   starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(index));
   marked_ = true;
   SetProtecting(true);
@@ -236,26 +233,26 @@ bool Journal::MarkClean() {
 
 bool Journal::AppendBytes(std::string_view bytes, bool sync) { return WriteBytes(bytes, std::nullopt, sync); }
 
-bool Journal::WriteBytes(std::string_view bytes, std::optional<off_t> offset, bool sync) {
+bool Journal::WriteBytes(std::string_view bytes, std::optional<std::uint64_t> offset, bool sync) {
   inStep_ = false;
   FileSystem& files = Files();
-  const int fd = files.Open(Native(FilePath()), O_WRONLY, 0);
-  if (fd < 0) return false;
-  off_t end = size_;
-  struct stat info {};
+  FileHandle file = kNoFile;
+  if (files.Open(SystemPath(FilePath()), OpenMode::Write, file)) return false;
+  std::uint64_t end = size_;
+  FileInfo info;
   // A journal changed behind this run's back is written anew.
-  bool ok = ::fstat(fd, &info) == 0 && info.st_size == size_;
+  bool ok = !files.Info(file, info) && info.size == size_;
   // Whatever is written, the log is unsaved: a clean journal loses its end-of-log line.
   if (ok && clean_) {
-    end -= static_cast<off_t>(kJournalEnd.size());
-    ok = files.Truncate(fd, end) == 0;
+    end -= kJournalEnd.size();
+    ok = !files.Truncate(file, end);
     clean_ = !ok;
   }
-  const off_t at = offset.value_or(end);
-  ok = ok && files.WriteAt(fd, bytes.data(), bytes.size(), at) >= 0 && (!sync || files.Sync(fd) == 0);
-  ok = files.Close(fd) == 0 && ok;
+  const std::uint64_t at = offset.value_or(end);
+  ok = ok && !files.WriteAt(file, bytes, at) && (!sync || !files.Sync(file));
+  ok = !files.Close(file) && ok;
   if (!ok) return false;
-  size_ = std::max(end, at + static_cast<off_t>(bytes.size()));
+  size_ = std::max(end, at + bytes.size());
   inStep_ = true;
   return true;
 }

@@ -33,8 +33,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
+
+#include "files/file_system.h"
 
 namespace kestavola {
 
@@ -106,16 +107,17 @@ class Journal {
   bool AppendBytes(std::string_view bytes, bool sync);
   // The same, with the bytes written over the journal's own at offset when
   // one is given (a contact line corrected or marked removed).
-  bool WriteBytes(std::string_view bytes, std::optional<off_t> offset, bool sync);
+  bool WriteBytes(std::string_view bytes, std::optional<std::uint64_t> offset, bool sync);
   // Where each contact line starts, for Replace and Remove.
   void FindContactStarts(std::size_t headerSize, std::string_view contacts);
-  void AddContactStart(off_t start);
+  void AddContactStart(std::uint64_t start);
   void RemoveOldJournals();
 
   QString folder_;
   Claim claim_ = Claim::Failed;
   bool claimTried_ = false;
-  int lockFd_ = -1;
+  // Held open and locked while this run owns the folder.
+  FileHandle lock_ = kNoFile;
   bool sync_ = true;
   bool protecting_ = true;
   // Nothing may be written: the journal of an earlier run is still there.
@@ -127,7 +129,7 @@ class Journal {
   bool inStep_ = false;
   bool clean_ = false;
   std::string header_;
-  off_t size_ = 0;
+  std::uint64_t size_ = 0;
   // The offset of each contact line of the log in the file; 32 bits keep the
   // cost per contact low, and a journal past 4 GiB is only written whole.
   std::vector<std::uint32_t> starts_;

@@ -58,6 +58,7 @@ TForm1::TForm1(Program& program)
   ConnectHandlers();
   FormCreate();
   ConnectRadio();
+  ConnectCwKeyer();
 }
 
 TForm1::~TForm1() = default;
@@ -223,7 +224,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
   })();
 }
 
-void TForm1::ShowJournalWarning(bool shown) { ui->LabelJournal->setVisible(shown); }
+void TForm1::ShowJournalWarning(bool shown) {
+  ui->LabelJournal->setVisible(shown);
+  ShowCwStatus();  // the CW status line gives way to the warning
+}
 
 bool TForm1::RefuseWithoutHeader() {
   if (state_.HeaderDone) return false;

@@ -4,7 +4,8 @@
 // (date, time, their stepping and the UTC clock), log_files.cpp (Cabrillo
 // save and load, and opening the ADIF export), log_check_window.cpp (the
 // check before a save), radio.cpp (band and mode from the radio),
-// log_corrections.cpp (the list's keys, correcting and deleting a contact).
+// log_corrections.cpp (the list's keys, correcting and deleting a contact),
+// cw_keys.cpp (CW messages through the keyer daemon).
 #pragma once
 
 #include <QWidget>
@@ -36,6 +37,8 @@ struct CategoryEntry;
 struct ContactContinuation;
 class RigClient;
 struct RigReading;
+class CwKeyer;
+class CwMessagesWindow;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -112,6 +115,11 @@ class TForm1 : public QWidget {
   void RigAnswered(const RigReading& reading);
   void RigLost();
 
+  // The CW keyer. A key the keyer takes returns true and goes no further.
+  void CheckBoxCwClick();
+  void ButtonCwMessagesClick();
+  bool CwKeyDown(int key, Qt::KeyboardModifiers shift, bool repeat);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -146,6 +154,13 @@ class TForm1 : public QWidget {
   void ShowRadioStatus(const QString& text);
   void FollowRadioBand(const char* band);
   void FollowRadioMode(const char* mode);
+  void ConnectCwKeyer();
+  void UseCwKeyer(bool on);
+  // Ticked, and the mode is CW: the keys are the keyer's.
+  bool CwKeysOn() const;
+  void SendCwMessage(int index);
+  void StepCwSpeed(int steps);
+  void ShowCwStatus();
   // The check before a save: true when the log has no findings or the
   // operator chose to save it anyway.
   bool LogCheckAllowsSave();
@@ -168,6 +183,10 @@ class TForm1 : public QWidget {
   // nullopt until the radio's first answer since it came or the lists were made.
   std::optional<std::string> radioBand_, radioMode_;
   QTimer* clockTimer_;
+  CwKeyer* cw_ = nullptr;
+  int cwWpm_ = 0;
+  QString cwAddressError_;  // the status while the settings name no address
+  CwMessagesWindow* cwMessages_ = nullptr;  // made when first opened
 };
 
 }  // namespace kestavola
