@@ -2,9 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ui/app/program.h"
 #include "ui/windows/main_window/main_window.h"
@@ -13,30 +14,48 @@ namespace kestavola {
 
 namespace {
 
+// The main window is painted in one pass of its native window's expose or
+// update request: the moment is when that pass has returned and the window
+// got its paint.
 class FirstPaint : public QObject {
  public:
-  using QObject::QObject;
+  explicit FirstPaint(QWidget* window) : QObject(window), window_(window) {
+    window_->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      // Told once the paint is through, as the next event.
-      QTimer::singleShot(0, [] {
-        std::fputs("painted\n", stdout);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-      });
+    if (watched == window_) {
+      if (event->type() == QEvent::Paint) painted_ = true;
+      return false;
     }
-    return false;
+    const bool pass = event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+    if (!pass || !window_->windowHandle() || watched != window_->windowHandle()) return false;
+    // The pass itself, then the moment.
+    QCoreApplication::instance()->removeEventFilter(this);
+    QCoreApplication::sendEvent(watched, event);
+    if (!painted_) {
+      QCoreApplication::instance()->installEventFilter(this);
+      return true;
+    }
+    // Ended at once: what the start does after its first paint is not the
+    // probe's to measure, and the folders are thrown away.
+    std::fputs("painted\n", stdout);
+    std::fflush(stdout);
+    std::_Exit(0);
   }
+
+ private:
+  QWidget* window_;
+  bool painted_ = false;
 };
 
 }  // namespace
 
 void QuitAtFirstPaintIfAsked(Program& program) {
   if (qEnvironmentVariableIsEmpty("KESTAVOLA_QUIT_AT_FIRST_PAINT")) return;
-  program.Form1->installEventFilter(new FirstPaint(program.Form1));
+  new FirstPaint(program.Form1);
 }
 
 }  // namespace kestavola
