@@ -76,19 +76,27 @@ std::optional<HistoryRecord> ReadLogContact(std::string_view line) {
     if (!IsDigit(date[i])) return std::nullopt;
   if (date[4] != '-' || date[7] != '-') return std::nullopt;
   QsoFieldViews fields;
-  const std::string_view call =
-      Trimmed(ReadQsoLineViews(line, fields) ? fields.call : ColumnText(line, LineField::Call));
+  const bool read = ReadQsoLineViews(line, fields);
+  const std::string_view call = Trimmed(read ? fields.call : ColumnText(line, LineField::Call));
   if (!IsCallWord(call)) return std::nullopt;
   HistoryRecord record;
   record.call = Cleaned(call);
   record.date = std::string(date);
-  const std::string exchange = ExchangeOfLine(line, vhf);
+  const std::string exchange =
+      read ? NormalExchange(fields.receivedExchange, vhf) : ExchangeOfLine(line, vhf);
   (vhf ? record.locator : record.region) = exchange;
   return record;
 }
 
+// Room for a record a line, so that a long file's records are not moved as
+// they grow.
+std::size_t LineCount(std::string_view bytes) {
+  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+}
+
 HistoryReading ReadLog(std::string_view bytes) {
   HistoryReading reading;
+  reading.records.reserve(LineCount(bytes));
   reading.kind = HistoryReading::Kind::CabrilloLog;
   ForEachLine(bytes, [&](std::string_view line, std::size_t number) {
     if (!IsQsoLine(line)) return;
@@ -158,6 +166,7 @@ std::optional<HistoryRecord> ReadStation(std::string_view line, const Columns& c
 
 HistoryReading ReadCallHistory(std::string_view bytes) {
   HistoryReading reading;
+  reading.records.reserve(LineCount(bytes));
   std::optional<Columns> columns;
   bool other = false;  // the file did not begin by naming its columns
   ForEachLine(bytes, [&](std::string_view line, std::size_t number) {
@@ -203,6 +212,8 @@ std::string BaseCall(std::string_view call) {
 
 HistoryReading ReadHistory(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  // A log begins so; read once, as a log, and not first as the other kind.
+  if (bytes.substr(0, 13) == "START-OF-LOG:") return ReadLog(bytes);
   HistoryReading history = ReadCallHistory(bytes);
   if (history.kind == HistoryReading::Kind::CallHistory) return history;
   if (IsCabrilloLog(bytes)) return ReadLog(bytes);

@@ -65,6 +65,8 @@ class LargeLogTest : public LogFilesTest {
   int SelectedRow() { return Find<QListView>(program->Form1, "ListBox1")->currentIndex().row(); }
 };
 
+// Slower than 10 s under the sanitizers, and so on purpose: the faults it
+// looks for (a line lost or cut at a buffer's edge) show in a log this long.
 TEST_F(LargeLogTest, AHundredThousandContactsSaveLoadAndExportWhole) {
   constexpr int kContacts = 100000;
   const std::vector<std::string> contacts = LongLog(kContacts);

@@ -215,7 +215,8 @@ TEST_F(RadioTest, HfListsFollowTheRadioWhileTheOperatorTypes) {
 }
 
 // The radio sets a list when its own band or mode changes, not at every
-// answer: what the operator chose since stays.
+// answer: what the operator chose since stays. About 10 s: each step waits
+// for two of the radio's answers, which come at the program's polling pace.
 TEST_F(RadioTest, OperatorsChoiceStandsUntilTheRadioChanges) {
   DummyRadio radio(FreePort());
   radio.Tune("7020000", "CW", "500");

@@ -71,10 +71,9 @@ void HintStrip::FilesLoaded(std::shared_ptr<const FileHints> hints) {
   reading_ = false;
   ShowCall();
   if (files_->problems.isEmpty()) return;
-  platform_.MessageBox(window(),
-                       QStringLiteral("Nie wszystko z plików historii dało się odczytać; reszta jest używana.\n") +
-                           files_->problems.join(QLatin1Char('\n')),
-                       QStringLiteral("Błąd"), MsgIcon::Error, MsgButtons::Ok);
+  platform_.ShowBox(window(), MsgKind::Error,
+                    QStringLiteral("Nie wszystko z plików historii dało się odczytać; reszta jest używana.\n") +
+                        files_->problems.join(QLatin1Char('\n')));
 }
 
 void HintStrip::IndexLog(std::vector<std::string> calls) {
