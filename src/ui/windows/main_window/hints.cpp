@@ -1,6 +1,6 @@
 // The main window's "Podpowiedzi" box: the strip of the operator's hints
 // under the window's own controls, and the choice of history files. Nothing
-// of the window the description gives moves; unticked, the strip is gone and
+// of the window's own controls moves; unticked, the strip is gone and
 // the window has its own size again.
 #include <QCheckBox>
 
