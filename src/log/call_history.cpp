@@ -38,9 +38,11 @@ template <typename F>
 void ForEachLine(std::string_view bytes, F&& line) {
   std::size_t number = 0;
   while (!bytes.empty()) {
-    const std::size_t end = bytes.find_first_of("\r\n");
+    // A plain scan: find_first_of looks each byte up in the set of two.
+    std::size_t end = 0;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
     line(bytes.substr(0, end), ++number);
-    if (end == std::string_view::npos) break;
+    if (end == bytes.size()) break;
     const std::size_t next = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
     bytes.remove_prefix(next);
   }
