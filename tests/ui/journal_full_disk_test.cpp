@@ -7,6 +7,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 
 #include "file_layers.h"
 #include "log_correction_fixture.h"
@@ -23,6 +24,10 @@ const std::string kHf5 = "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD 
 const std::string kHf6 = "QSO:  3500 PH 2024-03-05 0400 Q1AAA         59     GD Q6FFF         59     KO ";
 
 enum class Leave { Crash, Koniec, CloseBox };
+
+void PrintTo(Leave leave, std::ostream* os) {
+  *os << (leave == Leave::Crash ? "Crash" : leave == Leave::Koniec ? "Koniec" : "CloseBox");
+}
 
 class FullDiskTest : public LogCorrectionTest {
  protected:
