@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "log/ascii_fold.h"
+#include "log/exchange_rule.h"
 #include "log/qso_layout.h"
 #include "log/qso_line.h"
 
@@ -77,19 +78,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsWholeNumber(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit); }
 
 bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
-
-// A Maidenhead locator of four or six characters: a field of two letters A-R,
-// a square of two digits, then maybe a subsquare of two letters A-X; of
-// either case, as a strict reader takes them.
-bool IsLocator(std::string_view s) {
-  const auto letter = [](char c, char last) {
-    c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return c >= 'A' && c <= last;
-  };
-  if (s.size() != 4 && s.size() != 6) return false;
-  return letter(s[0], 'R') && letter(s[1], 'R') && IsDigit(s[2]) && IsDigit(s[3]) &&
-         (s.size() == 4 || (letter(s[4], 'X') && letter(s[5], 'X')));
-}
 
 // The VHF received exchange holds the serial and the locator as the operator
 // typed them, without blanks: most often the serial's digits, however many,

@@ -48,14 +48,6 @@ void ForEachLine(std::string_view bytes, F&& line) {
   }
 }
 
-// A Maidenhead locator of four or six characters: AA00 or AA00AA.
-bool IsLocator(std::string_view s) {
-  if (s.size() != 4 && s.size() != 6) return false;
-  const auto between = [](char c, char first, char last) { return Upper(c) >= first && Upper(c) <= last; };
-  return between(s[0], 'A', 'R') && between(s[1], 'A', 'R') && IsDigit(s[2]) && IsDigit(s[3]) &&
-         (s.size() == 4 || (between(s[4], 'A', 'X') && between(s[5], 'A', 'X')));
-}
-
 // A call sign as a file gives it: one word of printable characters.
 bool IsCallWord(std::string_view call) {
   if (call.empty()) return false;
@@ -78,14 +70,13 @@ std::optional<HistoryRecord> ReadLogContact(std::string_view line) {
     if (!IsDigit(date[i])) return std::nullopt;
   if (date[4] != '-' || date[7] != '-') return std::nullopt;
   QsoFieldViews fields;
-  const bool read = ReadQsoLineViews(line, fields);
-  const std::string_view call = Trimmed(read ? fields.call : ColumnText(line, LineField::Call));
+  ReadQsoLineOrColumns(line, vhf, fields);
+  const std::string_view call = Trimmed(fields.call);
   if (!IsCallWord(call)) return std::nullopt;
   HistoryRecord record;
   record.call = Cleaned(call);
   record.date = std::string(date);
-  const std::string exchange =
-      read ? NormalExchange(fields.receivedExchange, vhf) : ExchangeOfLine(line, vhf);
+  const std::string exchange = NormalExchange(fields.receivedExchange, vhf);
   (vhf ? record.locator : record.region) = exchange;
   return record;
 }

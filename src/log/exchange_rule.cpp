@@ -4,27 +4,20 @@
 #include <unordered_map>
 
 #include "log/call_history.h"
-#include "log/qso_layout.h"
 #include "log/qso_line.h"
 
 namespace kestavola {
 
-namespace {
-
-// A line's call and received exchange where its own reports put them (a short
-// sent report moves both to the left); a line that cannot be read back, at
-// the columns where the Add puts them.
-struct CallAndExchange {
-  std::string_view call, exchange;
-};
-
-CallAndExchange ReadCallAndExchange(std::string_view line, bool vhf) {
-  QsoFieldViews fields;
-  if (ReadQsoLineViews(line, fields)) return {fields.call, fields.receivedExchange};
-  return {ColumnText(line, LineField::Call), ColumnText(line, LineField::ReceivedExchange, vhf)};
+bool IsLocator(std::string_view s) {
+  const auto letter = [](char c, char last) {
+    c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return c >= 'A' && c <= last;
+  };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (s.size() != 4 && s.size() != 6) return false;
+  return letter(s[0], 'R') && letter(s[1], 'R') && digit(s[2]) && digit(s[3]) &&
+         (s.size() == 4 || (letter(s[4], 'X') && letter(s[5], 'X')));
 }
-
-}  // namespace
 
 std::string CompareForm(std::string_view text) {
   std::string out;
@@ -40,11 +33,18 @@ std::string NormalExchange(std::string_view exchange, bool vhf) {
   return normal;
 }
 
+// Where the line's own reports put them: a short sent report moves both left.
 std::string ExchangeOfLine(std::string_view line, bool vhf) {
-  return NormalExchange(ReadCallAndExchange(line, vhf).exchange, vhf);
+  QsoFieldViews fields;
+  ReadQsoLineOrColumns(line, vhf, fields);
+  return NormalExchange(fields.receivedExchange, vhf);
 }
 
-std::string CallOfLine(std::string_view line) { return CompareForm(ReadCallAndExchange(line, false).call); }
+std::string CallOfLine(std::string_view line) {
+  QsoFieldViews fields;
+  ReadQsoLineOrColumns(line, false, fields);
+  return CompareForm(fields.call);
+}
 
 bool ContradictsWhileTyped(std::string_view typed, std::string_view earlier) {
   return !typed.empty() && !earlier.empty() && earlier.substr(0, typed.size()) != typed;

@@ -14,6 +14,11 @@
 
 namespace kestavola {
 
+// A Maidenhead locator of four or six characters, of either case: a field of
+// two letters A-R, a square of two digits, then maybe a subsquare of two
+// letters A-X.
+bool IsLocator(std::string_view s);
+
 // Blanks removed and ASCII letters in capitals, as a call or an exchange is
 // compared.
 std::string CompareForm(std::string_view text);

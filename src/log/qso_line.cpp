@@ -197,6 +197,20 @@ bool ReadQsoLineViews(std::string_view line, QsoFieldViews& f) {
   return false;
 }
 
+bool ReadQsoLineOrColumns(std::string_view line, bool vhf, QsoFieldViews& f) {
+  if (ReadQsoLineViews(line, f)) return true;
+  f = {.vhf = vhf,
+       .date = ColumnText(line, LineField::Date),
+       .time = ColumnText(line, LineField::Time),
+       .ownCall = ColumnText(line, LineField::OwnCall),
+       .sentReport = ColumnText(line, LineField::SentReport),
+       .sentExchange = ColumnText(line, LineField::SentExchange),
+       .call = ColumnText(line, LineField::Call),
+       .receivedReport = ColumnText(line, LineField::ReceivedReport),
+       .receivedExchange = ColumnText(line, LineField::ReceivedExchange, vhf)};
+  return false;
+}
+
 std::optional<QsoFields> ReadQsoLine(std::string_view line) {
   QsoFieldViews v;
   if (!ReadQsoLineViews(line, v)) return std::nullopt;

@@ -59,5 +59,8 @@ struct QsoFieldViews {
   std::string_view receivedExchange;
 };
 bool ReadQsoLineViews(std::string_view line, QsoFieldViews& fields);
+// The same, but a line that cannot be read back gives the text of the columns
+// where the Add puts each field (and false), for readers that take every line.
+bool ReadQsoLineOrColumns(std::string_view line, bool vhf, QsoFieldViews& fields);
 
 }  // namespace kestavola
