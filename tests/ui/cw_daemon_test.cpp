@@ -140,7 +140,7 @@ TEST_F(CwTest, RealDaemonTakesALongMessageWholeInPieces) {
   std::string keyed;
   for (int i = 0; i < 25; ++i) {
     messages.messages[0] += "CQ TEST {MOJ} ";
-    keyed += "CQ TEST Q1AAA ";  // 350 characters
+    keyed += "CQ TEST Q1AAA ";  // 350 characters: cut after the blank at 254
   }
   SaveCwMessagesSetting(messages);
   StartWithKeyerAt(QStringLiteral("127.0.0.1:%1").arg(port));
@@ -150,7 +150,7 @@ TEST_F(CwTest, RealDaemonTakesALongMessageWholeInPieces) {
 
   Press(Qt::Key_F1);
   EXPECT_EQ(StatusLine()->toolTip(), "CW 24 WPM, nadaję: " + QString::fromStdString(keyed));
-  const std::vector<std::string> pieces{keyed.substr(0, 252), keyed.substr(252)};
+  const std::vector<std::string> pieces{keyed.substr(0, 255), keyed.substr(255)};
   EXPECT_TRUE(QTest::qWaitFor([&] { return TakenTexts(log).size() >= pieces.size(); }, kCwWaitMs));
   EXPECT_EQ(TakenTexts(log), pieces);
   Press(Qt::Key_Escape);

@@ -151,13 +151,13 @@ TEST_F(CwTest, ALongMessageGoesInPiecesAndIsShownWhole) {
   std::string keyed;
   for (int i = 0; i < 25; ++i) {
     messages.messages[0] += "CQ TEST {MOJ} ";
-    keyed += "CQ TEST Q1AAA ";  // 350 characters
+    keyed += "CQ TEST Q1AAA ";  // 350 characters: cut after the blank at 254
   }
   SaveCwMessagesSetting(messages);
   keyer.answering = false;
   FocusTo(Main("Edit4"));
   EXPECT_EQ(Sent(keyer, Qt::Key_F1, 4),
-            (Datagrams{"\x1b" "224", keyed.substr(0, 252), keyed.substr(252), "\x1b" "hkv2"}));
+            (Datagrams{"\x1b" "224", keyed.substr(0, 255), keyed.substr(255), "\x1b" "hkv2"}));
   EXPECT_EQ(StatusLine()->toolTip(), "CW 24 WPM, nadaję: " + QString::fromStdString(keyed));
 }
 

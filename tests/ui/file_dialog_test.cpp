@@ -20,6 +20,8 @@ TEST(FileDialogTest, SizesAndDatesInPolishAndEveryColumnWhole) {
   QFile file(dir.filePath("zawody 2024.cbr"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   ASSERT_EQ(file.write(QByteArray(199, 'Q')), 199);
+  file.close();
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
   ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 17), QTime(23, 45, 54)), QFileDevice::FileModificationTime));
   file.close();
 
@@ -42,7 +44,7 @@ TEST(FileDialogTest, SizesAndDatesInPolishAndEveryColumnWhole) {
   EXPECT_EQ(row.siblingAtColumn(3).data().toString(), "17.12.2026 23:45");
   QApplication::processEvents();
   for (int column = 0; column < list->header()->count(); ++column)
-    EXPECT_GE(list->header()->sectionSize(column), list->sizeHintForColumn(column)) << "column " << column;
+    EXPECT_GE(list->header()->sectionSize(column), static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column)) << "column " << column;
   EXPECT_GE(dialog.width(), kFileDialogWidth);
 }
 

@@ -5,6 +5,9 @@
 
 #include "file_layers.h"
 #include "journal_fixture.h"
+#include "log/text.h"
+#include "ui/platform/ansi_codec.h"
+#include "ui/services/file_io.h"
 
 namespace kestavola::testing {
 namespace {
@@ -37,7 +40,7 @@ TEST_F(JournalTest, AViewThatFailsOnAnAddLeavesTheContactInTheJournal) {
   auto* list = program->Form1->findChild<QAbstractItemView*>();
   ASSERT_NE(list, nullptr);
   QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
-                   [] { throw IoError("Widok listy zawiódł"); });
+                   [] { throw IoError(ToAnsi(QStringLiteral("Widok listy zawiódł"))); });
   FailingFiles files;
   const FileSystemOverride layer(files);
   Contact("q2bbb", "de");

@@ -33,6 +33,7 @@ class SettingsFileTest : public JournalTest {
   void TearDown() override {
     JournalTest::TearDown();
     QDir(File()).removeRecursively();
+    QFile::remove(File());
   }
 };
 

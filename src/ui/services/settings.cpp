@@ -65,6 +65,14 @@ QString WriteCause(const QString& path) {
   return QStringLiteral("Przyczyna nieznana");
 }
 
+bool HoldsNul(const QString& path) {
+  try {
+    return ReadWholeFile(path).find('\0') != std::string::npos;
+  } catch (const IoError&) {
+    return false;  // what QSettings read stands
+  }
+}
+
 // The file moved to a free dated name beside it, as the recovery journal's
 // are: Kestavola-2026-12-17-0412.conf. Returns the new name, or the cause.
 std::variant<QString, FileError> PutAside(const QString& path) {
@@ -101,8 +109,9 @@ bool LookAtFileOnce() {
       cause = FileErrorText(error, false);
     } else {
       Files().Close(file);
+      // Text, as the store writes it: a NUL byte says some other file took its place.
       const QSettings reading(path, QSettings::NativeFormat);
-      if (reading.status() == QSettings::NoError) return true;
+      if (reading.status() == QSettings::NoError && !HoldsNul(path)) return true;
       cause = QStringLiteral("To nie jest plik ustawień");
     }
     const std::variant<QString, FileError> aside = PutAside(path);
