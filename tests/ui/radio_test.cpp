@@ -409,15 +409,19 @@ TEST_F(RadioTest, BoxAndAddressAreRemembered) {
   EXPECT_EQ(Status(), "");
 }
 
-// A settings file that cannot be written: the operator is told, at the box
-// and at the start with --rig, and the box still works for this run.
+// A settings file that cannot be written: --rig is used all the same, the
+// operator is told once, at the start, and the box still works for this run.
 TEST_F(RadioTest, SettingsThatCannotBeSavedAreReported) {
   const QString file = QSettings(QStringLiteral("Kestavola"), QStringLiteral("Kestavola")).fileName();
   ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file must go
-  const QString message = QStringLiteral("Nie można zapisać ustawień w pliku ") + file;
+  const QString message = QStringLiteral(
+                              "Nie udało się zapisać ustawień:\n%1\nPod tą nazwą jest folder\nWybory działają do "
+                              "końca tej pracy programu, ale nie zostaną zapamiętane.")
+                              .arg(file);
 
-  EXPECT_EQ(ApplyRigOption(QStringLiteral("127.0.0.1:4532")), message);
+  EXPECT_EQ(ApplyRigOption(QStringLiteral("127.0.0.1:4532")), std::nullopt);
   StartProgram();
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox(message)});
   Click(RadioBox());
   EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox(message)});
   EXPECT_TRUE(RadioBox()->isChecked());

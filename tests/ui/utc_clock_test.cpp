@@ -193,9 +193,17 @@ TEST_F(UtcClockTest, AChoiceThatCannotBeKeptIsReportedAndTheClockStillFollows) {
   } cleanup{file};
   platform.utcNow = Utc(2024, 6, 1, 3, 58);
   Click(Clock());
-  EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox("Nie można zapisać ustawień w pliku " + file)});
+  const std::vector<AskedBox> told{FailureBox("Nie udało się zapisać ustawień:\n" + file +
+                                              "\nPod tą nazwą jest folder\nWybory działają do końca tej pracy "
+                                              "programu, ale nie zostaną zapamiętane.")};
+  EXPECT_EQ(Boxes(), told);
   ExpectFollowing(true);
   EXPECT_EQ(Time(), "03:58");
+  // Told once a run: the next choice is used without another box.
+  Click(Clock());
+  Click(Clock());
+  EXPECT_EQ(Boxes(), told);
+  ExpectFollowing(true);
 }
 
 // Shortly after local midnight the UTC date is still the day before.
