@@ -1,7 +1,6 @@
 // The keyer daemon's side: a real cwdaemon keying into nothing, one that is
 // not there, one that never answers, and one keying a long message. Typing
 // goes on all the while.
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -108,10 +107,14 @@ TEST_F(CwTest, RealDaemonKeysTheMessageAndTheStatusLineClears) {
   ASSERT_TRUE(WaitForStatus("CW 40 WPM"));
   EXPECT_EQ(Main("Edit4")->text(), "Q2CWT");
 
-  // The daemon gone: the next message is refused at once.
+  // The daemon gone: the next message is refused at once, not when its
+  // answer is due (4 s on).
   daemon.Stop();
+  QString refused;
+  Moment threeSeconds(3000, [&] { refused = Status(); });
   Press(Qt::Key_F4);
-  EXPECT_TRUE(WaitForStatus("CW 40 WPM – Brak odpowiedzi klucza CW", 3000));
+  ASSERT_TRUE(threeSeconds.Wait());
+  EXPECT_EQ(refused, "CW 40 WPM – Brak odpowiedzi klucza CW");
 }
 
 // The texts the daemon took, as its log names each request; not the probes.
@@ -171,8 +174,10 @@ TEST_F(CwTest, AnAbsentOrSilentDaemonIsShownWithinThreeSeconds) {
     FocusTo(Main("Edit4"));
     Type(Main("Edit4"), "q2cwt");
     ToCw();
-    QElapsedTimer clock;
-    clock.start();
+    // The status line as it is 3 s on: a deadline of the window's own that
+    // falls sooner has passed by then, however slow the machine.
+    QString shown;
+    Moment threeSeconds(3000, [&] { shown = Status(); });
     Press(Qt::Key_F1);
     // A closed port is refused at once: nothing is shown as being sent.
     if (listening) {
@@ -180,18 +185,20 @@ TEST_F(CwTest, AnAbsentOrSilentDaemonIsShownWithinThreeSeconds) {
     }
     Contact("", "aa");
     EXPECT_EQ(Log().Count(), 1u);
-    EXPECT_TRUE(WaitForStatus(kNoAnswer, 3000));
-    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_TRUE(threeSeconds.Wait());
+    EXPECT_EQ(shown, kNoAnswer);
     if (listening) {
       EXPECT_EQ(silent.datagrams, Message(" ", 1)) << "the message waited for an answer";
     }
 
     // Still nothing: the next key asks again, and is told the same.
+    Moment threeMore(3000, [&] { shown = Status(); });
     Press(Qt::Key_F4);
     if (listening) {
       EXPECT_EQ(Status(), "CW 24 WPM, nadaję: Q1AAA");
     }
-    EXPECT_TRUE(WaitForStatus(kNoAnswer, 3000));
+    ASSERT_TRUE(threeMore.Wait());
+    EXPECT_EQ(shown, kNoAnswer);
     EXPECT_TRUE(Boxes().empty());
   }
 }
