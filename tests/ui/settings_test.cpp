@@ -46,6 +46,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsPutAsideAndTheDefaultsUsed) {
     SCOPED_TRACE(*taken ? "its dated name taken" : "its dated name free");
     Settings().Clear();
     const QString folder = QFileInfo(File()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
     const QString aside = folder + (*taken ? "/Kestavola-2026-12-17-0412-2.conf" : "/Kestavola-2026-12-17-0412.conf");
     if (*taken) WriteBytes(folder + "/" + taken, "kept before");
     WriteBytes(File(), garbage);
