@@ -221,6 +221,7 @@ HistoryReading ReadCallHistory(std::string_view bytes, const StopAsked& stop) {
     else
       reading.badLines.push_back(number);
   });
+  if (reading.stopped) return reading;
   if (!columns) return {};
   reading.kind = HistoryReading::Kind::CallHistory;
   return reading;

@@ -228,6 +228,9 @@ TEST(CallHistory, ReadingStopsBetweenLinesWhenAsked) {
     EXPECT_TRUE(reading.stopped);
     EXPECT_LE(reading.records.size(), 100u);
     EXPECT_EQ(askedAfter, 1u) << "asked once more, and then no line read";
+    const HistoryReading none = ReadHistory(*bytes, [] { return true; });
+    EXPECT_TRUE(none.stopped) << "stopped before its first line";
+    EXPECT_TRUE(none.records.empty());
   }
   std::size_t asked = 0;
   EXPECT_TRUE(ReadCallList("Q2ABC\nQ3XYZ\nQ4DEF\n", [&] { return ++asked > 1; }).empty());
