@@ -1,7 +1,9 @@
 // The operator's hints at their heaviest: a key in the call field at 100,000
 // logged contacts, with the whole shared call list and a history of 100,000
-// lines, against the same key with "Podpowiedzi" unticked; and the reading of
-// a history of 100,000 lines, as a call-history file and as a log.
+// lines, against the same key with "Podpowiedzi" unticked; the reading of a
+// history of 100,000 lines, as a call-history file and as a log; and two
+// large histories of different shapes: 3,000,000 stations, and 200,001 lines
+// of one station each with another exchange.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
+#include <utility>
 
 #include "bench_support.h"
 #include "sample_log.h"
@@ -57,6 +60,42 @@ BENCHMARK(BM_HistoryRead)
     ->ArgNames({"log", "call_list"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// A call-history file of 3,000,000 stations, one a line, or of one station
+// with another exchange on each of its 200,001 lines; written once a run.
+QString LargeHistoryPath(bool oneStation) {
+  constexpr std::size_t kStations = 3000000;
+  constexpr std::size_t kOneStationLines = 200001;
+  const QString file = TempPath(oneStation ? QStringLiteral("one-station.txt") : QStringLiteral("large-history.txt"));
+  static bool written[2] = {false, false};
+  if (std::exchange(written[oneStation], true)) return file;
+  std::string text = "!!Order!!,Call,Exch1\n";
+  if (oneStation) {
+    for (std::size_t i = 1; i <= kOneStationLines; ++i) text += "Q2ABC,X" + std::to_string(i) + "\n";
+  } else {
+    static const char* const kRegions[] = {"GD", "KP", "GD/3", "WZ", "MA"};
+    for (std::size_t i = 0; i < kStations; ++i) {
+      std::string call = "Q" + std::to_string(i % 10);
+      for (std::size_t rest = i / 10, n = 0; n < 4; ++n, rest /= 26) call += static_cast<char>('A' + rest % 26);
+      text += call + "," + kRegions[i % 5] + "\n";
+    }
+  }
+  RawWrite(file, text);
+  return file;
+}
+
+void BM_LargeHistoryRead(benchmark::State& state) {
+  const bool oneStation = state.range(0) != 0;
+  const QString path = LargeHistoryPath(oneStation);
+  std::size_t stations = 0;
+  for (auto _ : state) {
+    const std::shared_ptr<const FileHints> hints = ReadFileHints({path}, QString());
+    stations = hints->history.Stations();
+    if (!hints->problems.isEmpty()) state.SkipWithError("the history was not read whole");
+  }
+  if (stations != (oneStation ? 1u : 3000000u)) state.SkipWithError("stations lost");
+}
+BENCHMARK(BM_LargeHistoryRead)->ArgName("one_station")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One key typed into the call field with real key events, the window
 // painted after it: a call typed and taken back, over and over ("Q5AB" is

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "log/ascii_fold.h"
-#include "log/exchange_rule.h"
+#include "log/call_sign.h"
 #include "log/qso_layout.h"
 #include "log/qso_line.h"
 
@@ -71,13 +71,11 @@ class Short {
   static_assert(sizeof text_ >= QsoColumns(LineField::Call).width);
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Serial numbers go in the Integer fields SRX and STX; anything else typed
 // there (region codes, a serial with letters, nothing) in their String kin.
-bool IsWholeNumber(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit); }
+bool IsWholeNumber(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsAsciiDigit); }
 
-bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsAsciiDigit); }
 
 // The VHF received exchange holds the serial and the locator as the operator
 // typed them, without blanks: most often the serial's digits, however many,

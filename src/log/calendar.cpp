@@ -1,10 +1,10 @@
 #include "log/calendar.h"
 
+#include "log/call_sign.h"
+
 namespace kestavola {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The number of digits known to be digits; the check before a save reads
 // every contact's date.
@@ -25,7 +25,7 @@ int DaysInMonth(int year, int month) {
 std::optional<Date> RealDate(std::string_view text) {
   if (text.size() != 10) return std::nullopt;
   for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
-    if (!IsDigit(text[i])) return std::nullopt;
+    if (!IsAsciiDigit(text[i])) return std::nullopt;
   const Date d{Number(text.substr(0, 4)), Number(text.substr(5, 2)), Number(text.substr(8, 2))};
   if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysInMonth(d.year, d.month))
     return std::nullopt;

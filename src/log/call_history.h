@@ -2,10 +2,14 @@
 // logs this program wrote and from the call-history text files contest
 // loggers share ("!!Order!!,Call,Exch1,..." naming the columns, then one
 // station a line). Stations are kept by their base call, so Q2ABC/P and
-// Q2ABC are one. Texts are Windows-1250 bytes.
+// Q2ABC are one. Texts are Windows-1250 bytes; a file in UTF-8 is read as
+// such. Reading takes time linear in the file's size, and stops between
+// lines when asked to.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,12 +18,8 @@
 
 namespace kestavola {
 
-// The station behind a call sign: of the parts between slashes the one that
-// is the call itself (Q2ABC of Q2ABC/P, SP/Q2ABC, Q2ABC/3 or SP9/Q2A), in
-// capitals, blanks removed. A part with a digit beats one without, a longer
-// one a shorter, one ending in a letter one ending in a digit (a prefix such
-// as SP9), and then the first. Empty for a call of blanks.
-std::string BaseCall(std::string_view call);
+// Asked between lines: true when the reading is no longer wanted. Empty: never.
+using StopAsked = std::function<bool()>;
 
 // One station as one line of a file knew it: the call as written there, its
 // region code and its locator (either may be empty), and the contact's date
@@ -35,8 +35,12 @@ struct HistoryReading {
   enum class Kind { CabrilloLog, CallHistory, NotHistory };
   Kind kind = Kind::NotHistory;
   std::vector<HistoryRecord> records;
-  // The lines (counted from 1) that do not fit their columns; the rest is used.
+  // The lines (counted from 1) that do not fit their columns, and those of a
+  // UTF-8 file with a character Windows-1250 has no byte for; the rest is used.
   std::vector<std::size_t> badLines;
+  std::vector<std::size_t> unreadableLines;
+  // Abandoned when asked: what was read is not the whole file.
+  bool stopped = false;
 };
 
 // A file's bytes read as history: a Cabrillo log (any line with a header tag
@@ -44,12 +48,15 @@ struct HistoryReading {
 // empty nor a "#" comment names the columns ("!!Order!!,Call,Exch1,Loc1", comma
 // or semicolon separated, as the rest of the file then is). The region code is
 // taken from the column Exch1 and the locator from Loc1; in a log, from the
-// received exchange (on VHF the locator after the serial number).
-HistoryReading ReadHistory(std::string_view bytes);
+// received exchange (on VHF the locator after the serial number). A field in
+// double quotes (as spreadsheets save CSV) loses them; a doubled quote inside
+// stands for one. A file that is UTF-8 with letters beyond ASCII, or begins
+// with UTF-8's byte-order mark, is read as UTF-8; any other as Windows-1250.
+HistoryReading ReadHistory(std::string_view bytes, const StopAsked& stop = {});
 
 // The call list contest loggers share (MASTER.SCP): one call a line, "#"
 // comment lines; calls in capitals.
-std::vector<std::string> ReadCallList(std::string_view bytes);
+std::vector<std::string> ReadCallList(std::string_view bytes, const StopAsked& stop = {});
 
 // Everything the chosen files knew, merged, by base call.
 class CallHistory {
@@ -64,7 +71,8 @@ class CallHistory {
   };
 
   // The records of one file; a later file's record of the same date wins.
-  void Add(const std::vector<HistoryRecord>& records);
+  // Returns false when stopped before the last record.
+  bool Add(const std::vector<HistoryRecord>& records, const StopAsked& stop = {});
 
   // The region code (HF) or locator (VHF) this station gave last: the one of
   // the latest contact, and without a dated one the last read.
@@ -79,11 +87,18 @@ class CallHistory {
   std::size_t Stations() const { return stations_.size(); }
 
  private:
-  struct Station {
-    std::vector<Heard> regions;
-    std::vector<Heard> locators;
+  // A station's values in the order read while a file is added (each value
+  // found through an index once there are many), in their order at the end.
+  struct Values {
+    std::vector<Heard> heard;
+    std::unique_ptr<std::unordered_map<std::string, std::size_t>> index;
   };
-  void Note(std::vector<Heard>& heard, const std::string& value, const std::string& date);
+  struct Station {
+    Values regions;
+    Values locators;
+    bool unsorted = false;
+  };
+  void Note(Values& values, const std::string& value, const std::string& date);
   const std::vector<Heard>* Find(std::string_view baseCall, bool vhf) const;
 
   std::unordered_map<std::string, Station> stations_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "log/call_sign.h"
+
 namespace kestavola {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr std::uint32_t kPairs = kCodes * kCodes;
 
 std::uint32_t CodeOf(char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<std::uint32_t>(c - 'A');
-  if (c >= '0' && c <= '9') return 26 + static_cast<std::uint32_t>(c - '0');
+  if (IsAsciiDigit(c)) return 26 + static_cast<std::uint32_t>(c - '0');
   return c == '/' ? 36 : 37;
 }
 

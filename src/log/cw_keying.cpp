@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "log/call_sign.h"
+
 namespace kestavola {
 
 namespace {
@@ -17,9 +19,9 @@ std::string_view Code(char c) {
       "-.",   "---",  ".--.", "--.-", ".-.", "...",  "-",    "..-",  "...-", ".--",  "-..-", "-.--", "--.."};
   static constexpr std::string_view kDigits[] = {"-----", ".----", "..---", "...--", "....-",
                                                  ".....", "-....", "--...", "---..", "----."};
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'];
-  if (c >= '0' && c <= '9') return kDigits[c - '0'];
+  c = AsciiUpper(c);
+  if (IsAsciiLetter(c)) return kLetters[c - 'A'];
+  if (IsAsciiDigit(c)) return kDigits[c - '0'];
   switch (c) {
     case '.': return ".-.-.-";
     case ',': return "--..--";

@@ -3,17 +3,16 @@
 #include <algorithm>
 
 #include "log/ascii_fold.h"
+#include "log/call_sign.h"
 
 namespace kestavola {
 
 namespace {
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool SameName(std::string_view text, std::string_view token) {
   if (text.size() != token.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i)
-    if (Upper(text[i]) != token[i]) return false;
+    if (AsciiUpper(text[i]) != token[i]) return false;
   return true;
 }
 
@@ -97,7 +96,7 @@ std::string ExpandCwMessage(std::string_view message, const CwFields& fields, Cw
       c = AsciiOf(c);
       if (c == '?') continue;  // a sign with no letter: no Morse character stands for it
     }
-    keyed += Upper(c);
+    keyed += AsciiUpper(c);
   }
   return keyed;
 }

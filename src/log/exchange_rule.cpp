@@ -3,29 +3,10 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "log/call_history.h"
+#include "log/call_sign.h"
 #include "log/qso_line.h"
 
 namespace kestavola {
-
-bool IsLocator(std::string_view s) {
-  const auto letter = [](char c, char last) {
-    c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    return c >= 'A' && c <= last;
-  };
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (s.size() != 4 && s.size() != 6) return false;
-  return letter(s[0], 'R') && letter(s[1], 'R') && digit(s[2]) && digit(s[3]) &&
-         (s.size() == 4 || (letter(s[4], 'X') && letter(s[5], 'X')));
-}
-
-std::string CompareForm(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != ' ') out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  return out;
-}
 
 std::string NormalExchange(std::string_view exchange, bool vhf) {
   std::string normal = CompareForm(exchange);
@@ -61,9 +42,9 @@ std::vector<ExchangeConflict> FindExchangeConflicts(const QsoLines& qsoLines, bo
     const std::string_view line = qsoLines[i];
     std::string exchange = ExchangeOfLine(line, vhf);
     if (exchange.empty()) continue;
-    std::string base = BaseCall(CallOfLine(line));
-    if (base.empty()) continue;
-    const auto [it, first] = last.try_emplace(std::move(base), Last{i + 1, exchange});
+    std::string call = CallOfLine(line);
+    if (call.empty()) continue;
+    const auto [it, first] = last.try_emplace(std::move(call), Last{i + 1, exchange});
     if (first) continue;
     if (it->second.exchange != exchange) conflicts.push_back({i + 1, it->second.contact});
     it->second = {i + 1, std::move(exchange)};

@@ -1,8 +1,9 @@
 // The exchange a station gives in this contest, and the rule that it gives
 // the same one all contest long: on HF its region code, on VHF its locator
 // (the serial number in front of it changes from contact to contact). A
-// received exchange that differs from the one the same station (by its base
-// call) gave earlier in the log is probably busted, in one of the two.
+// received exchange that differs from the one the same call gave earlier in
+// the log is probably busted, in one of the two. The call is compared as
+// logged: Q2ABC/P or SP/Q2ABC may well be in another region than Q2ABC.
 #pragma once
 
 #include <cstddef>
@@ -13,15 +14,6 @@
 #include "log/qso_lines.h"
 
 namespace kestavola {
-
-// A Maidenhead locator of four or six characters, of either case: a field of
-// two letters A-R, a square of two digits, then maybe a subsquare of two
-// letters A-X.
-bool IsLocator(std::string_view s);
-
-// Blanks removed and ASCII letters in capitals, as a call or an exchange is
-// compared.
-std::string CompareForm(std::string_view text);
 
 // The received exchange as the rule compares it: in compare form, and on VHF
 // without the serial number in front of the locator.
@@ -36,7 +28,7 @@ std::string CallOfLine(std::string_view line);
 // more: it is not empty and not its beginning.
 bool ContradictsWhileTyped(std::string_view typed, std::string_view earlier);
 
-// Each contact whose exchange is not the one its station gave last before it
+// Each contact whose exchange is not the one its call gave last before it
 // (both not empty), with the number of that contact; numbers count from 1.
 struct ExchangeConflict {
   std::size_t contact;

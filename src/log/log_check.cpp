@@ -10,6 +10,7 @@
 
 #include "log/cabrillo.h"
 #include "log/calendar.h"
+#include "log/call_sign.h"
 #include "log/dupe_index.h"
 #include "log/exchange_rule.h"
 #include "log/qso_layout.h"
@@ -19,11 +20,9 @@ namespace kestavola {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool AllDigits(std::string_view s) {
   for (char c : s)
-    if (!IsDigit(c)) return false;
+    if (!IsAsciiDigit(c)) return false;
   return true;
 }
 

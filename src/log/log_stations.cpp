@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "log/call_history.h"
+#include "log/call_sign.h"
 #include "log/exchange_rule.h"
 #include "log/qso_layout.h"
 
@@ -99,14 +99,24 @@ bool LogStations::Worked(std::string_view baseCall, std::string_view frequency, 
 
 bool LogStations::Logged(std::string_view call) const { return calls_.contains(std::string(call)); }
 
-std::optional<LogStations::Gave> LogStations::LastExchange(std::string_view baseCall, bool vhf) const {
+template <typename Same>
+std::optional<LogStations::Gave> LogStations::LastExchangeOf(std::string_view baseCall, bool vhf, Same&& same) const {
   const auto id = ids_.find(std::string(baseCall));
   if (id == ids_.end() || stations_[id->second].contacts == 0) return std::nullopt;
   for (std::size_t i = stationOf_.size(); i-- > 0;) {
-    if (stationOf_[i] != id->second) continue;
+    if (stationOf_[i] != id->second || !same(log_.Line(i))) continue;
     if (std::string exchange = ExchangeOfLine(log_.Line(i), vhf); !exchange.empty()) return Gave{i + 1, std::move(exchange)};
   }
   return std::nullopt;
+}
+
+std::optional<LogStations::Gave> LogStations::LastExchange(std::string_view call, bool vhf) const {
+  if (!Logged(call)) return std::nullopt;
+  return LastExchangeOf(BaseCall(call), vhf, [call](std::string_view line) { return CallOfLine(line) == call; });
+}
+
+std::optional<LogStations::Gave> LogStations::LastStationExchange(std::string_view baseCall, bool vhf) const {
+  return LastExchangeOf(baseCall, vhf, [](std::string_view) { return true; });
 }
 
 std::vector<std::string> LogStations::Calls() const {

@@ -32,13 +32,15 @@ class LogStations : private LogObserver {
   // Some contact of the log has this call, as logged (compare form).
   bool Logged(std::string_view call) const;
 
-  // The station's last contact with a received exchange: its number (from 1)
-  // and the exchange in its compare form.
+  // The last contact with a received exchange of this call as logged
+  // (compare form), or of any call of the station (by base call): its number
+  // (from 1) and the exchange in its compare form.
   struct Gave {
     std::size_t contact;
     std::string exchange;
   };
-  std::optional<Gave> LastExchange(std::string_view baseCall, bool vhf) const;
+  std::optional<Gave> LastExchange(std::string_view call, bool vhf) const;
+  std::optional<Gave> LastStationExchange(std::string_view baseCall, bool vhf) const;
 
   // Every call of the log, each once.
   std::vector<std::string> Calls() const;
@@ -62,6 +64,8 @@ class LogStations : private LogObserver {
   std::uint32_t Take(std::string_view line);
   void Drop(std::string_view line, std::uint32_t station);
   void Rebuild();
+  template <typename Same>
+  std::optional<Gave> LastExchangeOf(std::string_view baseCall, bool vhf, Same&& same) const;
 
   ContestLog& log_;
   std::unordered_map<std::string, std::uint32_t> ids_;  // by base call

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "log/call_history.h"
+#include "log/call_sign.h"
 #include "log/exchange_rule.h"
 
 namespace kestavola {

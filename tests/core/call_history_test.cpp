@@ -1,6 +1,7 @@
 // Reading earlier logs and call-history files, and what the history then
 // knows of a station.
 #include "log/call_history.h"
+#include "log/call_sign.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ struct ReadCase {
   HistoryReading::Kind kind;
   std::vector<Record> records;
   std::vector<std::size_t> badLines;
+  std::vector<std::size_t> unreadableLines = {};
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
@@ -64,6 +66,8 @@ TEST_P(HistoryReadCases, TakesTheStationsAndNamesTheLinesThatDoNotFit) {
   for (const HistoryRecord& r : reading.records) records.push_back({r.call, r.region, r.locator, r.date});
   EXPECT_EQ(records, c.records);
   EXPECT_EQ(reading.badLines, c.badLines);
+  EXPECT_EQ(reading.unreadableLines, c.unreadableLines);
+  EXPECT_FALSE(reading.stopped);
 }
 
 using Kind = HistoryReading::Kind;
@@ -122,6 +126,37 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Q2ABC", "GD", "", ""}, {"Q3XYZ", "KP", "", ""}},
                  {}},
         ReadCase{"ByteOrderMark", "\xEF\xBB\xBF!!Order!!,Call\nQ2ABC\n", Kind::CallHistory, {{"Q2ABC", "", "", ""}}, {}},
+        // As spreadsheets save CSV: quotes around fields, a doubled one inside,
+        // the separator inside quotes; a quote left open or text after it does not fit.
+        ReadCase{"QuotedFields",
+                 "\"!!Order!!\",\"Call\",\"Exch1\"\n\"Q2QQQ\",\"GD\"\n \"q3xyz\" , \"K,P\"\n\"Q4AAA\",\"G\"\"D\"\n"
+                 "\"Q5BBB,GD\n\"Q6CCC\"X,GD\n\"\",GD\nQ7DDD,\"\"\n",
+                 Kind::CallHistory,
+                 {{"Q2QQQ", "GD", "", ""}, {"Q3XYZ", "K,P", "", ""}, {"Q4AAA", "G\"D", "", ""}, {"Q7DDD", "", "", ""}},
+                 {5, 6, 7}},
+        ReadCase{"QuotedSemicolons", "!!Order!!;Call;Loc1\n\"Q2QQQ\";\"ko02md\"\n", Kind::CallHistory,
+                 {{"Q2QQQ", "", "KO02MD", ""}}, {}},
+        // UTF-8 with letters beyond ASCII: taken into Windows-1250 (Ś, €, Ł, Ó);
+        // a line with a character it has no byte for (Ω, 😀) is named, not garbled.
+        ReadCase{"Utf8",
+                 "!!Order!!,Call,Exch1\nQ2ABC,\xC5\x9AL\nQ3XYZ,\xE2\x82\xAC\nQ4DEF,\xC5\x81\xC3\x93\nQ5GHI,\xCE\xA9\n"
+                 "Q6JKL,\xF0\x9F\x98\x80\n",
+                 Kind::CallHistory,
+                 {{"Q2ABC", "\x8CL", "", ""}, {"Q3XYZ", "\x80", "", ""}, {"Q4DEF", "\xA3\xD3", "", ""}},
+                 {},
+                 {5, 6}},
+        ReadCase{"Utf8Log",
+                 "START-OF-LOG: 3.0\r\n" + Hf("2024-05-12", "Q2ABC", "GD") + "\r\nSOAPBOX: \xC5\x9Bwietnie\r\n" +
+                     Hf("2024-05-12", "Q3XYZ", "\xC5\x81\xC3\x93") + "\r\n",
+                 Kind::CabrilloLog,
+                 {{"Q2ABC", "GD", "", "2024-05-12"}, {"Q3XYZ", "\xA3\xD3", "", "2024-05-12"}},
+                 {}},
+        // Windows-1250's letters do not form UTF-8: the file is taken as it is.
+        ReadCase{"Windows1250", "!!Order!!,Call,Exch1\nQ2ABC,\x8CL\nQ3XYZ,\xA3\xD3\n", Kind::CallHistory,
+                 {{"Q2ABC", "\x8CL", "", ""}, {"Q3XYZ", "\xA3\xD3", "", ""}}, {}},
+        // The mark says UTF-8: a Windows-1250 byte after it cannot be read as a character.
+        ReadCase{"ByteOrderMarkThenWindows1250", "\xEF\xBB\xBF!!Order!!,Call,Exch1\nQ2ABC,\x8CL\nQ3XYZ,GD\n",
+                 Kind::CallHistory, {{"Q3XYZ", "GD", "", ""}}, {}, {2}},
         ReadCase{"EmptyFile", "", Kind::NotHistory, {}, {}},
         ReadCase{"CommentsOnly", "# nothing yet\r\n", Kind::NotHistory, {}, {}},
         // A list of calls and values that never names its columns, and text of another kind.
@@ -157,6 +192,55 @@ TEST(CallHistory, TheLastHeardFirstByDateThenByTheOrderRead) {
   history.Add({At("Q2ABC", "GDB", "", "2022-05-01"), At("Q2ABC", "GD/3", "", "2021-05-01"),
                At("Q2ABC", "GD/3", "", "2026-05-01")});
   EXPECT_EQ(history.Describe("Q2ABC", false), "GD/3 (2026, 2025, 2024), GD (2025), GDA (2023), GDB (2022)");
+}
+
+// Past a few values of one station each is found through an index; the
+// order is the same as with a few.
+TEST(CallHistory, ManyValuesOfOneStationKeepTheirOrder) {
+  std::vector<HistoryRecord> records;
+  for (int i = 0; i < 30; ++i) records.push_back(At("Q2ABC", ("V" + std::to_string(10 + i)).c_str(), "", ""));
+  records.push_back(At("Q2ABC/P", "V13", "", ""));
+  records.push_back(At("Q2ABC", "W1", "", "2020-05-01"));
+  records.push_back(At("Q2ABC", "V20", "", "2019-05-01"));
+  CallHistory history;
+  history.Add(records);
+  EXPECT_EQ(history.Last("Q2ABC", false), "W1");
+  EXPECT_EQ(history.Describe("Q2ABC", false), "W1 (2020), V20 (2019), V13, V39");
+  history.Add({At("Q2ABC", "V39", "", "2021-05-01"), At("Q2ABC", "V11", "", "")});
+  EXPECT_EQ(history.Describe("Q2ABC", false), "V39 (2021), W1 (2020), V20 (2019), V11");
+}
+
+// Asked between lines: once it says stop, no further line is read, and
+// what was read is marked as not the whole.
+TEST(CallHistory, ReadingStopsBetweenLinesWhenAsked) {
+  std::string file = "!!Order!!,Call,Exch1\n";
+  for (int i = 0; i < 5000; ++i) file += "Q2A" + std::to_string(i) + ",GD\n";
+  const std::string utf8 = "\xEF\xBB\xBF" + file;
+  std::string log = "START-OF-LOG: 3.0\r\n";
+  for (int i = 0; i < 5000; ++i) log += Hf("2024-05-12", "Q2ABC", "GD") + "\r\n";
+  for (const std::string* bytes : std::initializer_list<const std::string*>{&file, &utf8, &log}) {
+    std::size_t asked = 0, askedAfter = 0;
+    const StopAsked stop = [&] {
+      if (asked >= 100) ++askedAfter;
+      return ++asked > 100;
+    };
+    const HistoryReading reading = ReadHistory(*bytes, stop);
+    EXPECT_TRUE(reading.stopped);
+    EXPECT_LE(reading.records.size(), 100u);
+    EXPECT_EQ(askedAfter, 1u) << "asked once more, and then no line read";
+    const HistoryReading none = ReadHistory(*bytes, [] { return true; });
+    EXPECT_TRUE(none.stopped) << "stopped before its first line";
+    EXPECT_TRUE(none.records.empty());
+  }
+  std::size_t asked = 0;
+  EXPECT_TRUE(ReadCallList("Q2ABC\nQ3XYZ\nQ4DEF\n", [&] { return ++asked > 1; }).empty());
+
+  const HistoryReading whole = ReadHistory(file);
+  ASSERT_EQ(whole.records.size(), 5000u);
+  CallHistory history;
+  asked = 0;
+  EXPECT_FALSE(history.Add(whole.records, [&] { return ++asked > 10; }));
+  EXPECT_LE(history.Stations(), 10u);
 }
 
 }  // namespace

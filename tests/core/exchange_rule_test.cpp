@@ -1,6 +1,7 @@
-// The rule that a station gives the same exchange all contest long: what the
-// log says a station gave last, as the log is added to, corrected and
-// deleted from, and the contacts the check before a save names for it.
+// The rule that a call gives the same exchange all contest long: what the
+// log says a call gave last, as the log is added to, corrected and deleted
+// from, and the contacts the check before a save names for it. A portable or
+// prefixed call is a station of its own for the rule.
 #include "log/exchange_rule.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ struct Gave {
 
 void PrintTo(const Gave& g, std::ostream* os) { *os << g.contact << ':' << g.exchange; }
 
-std::optional<Gave> Last(const LogStations& stations, const char* base, bool vhf) {
-  const auto gave = stations.LastExchange(base, vhf);
+std::optional<Gave> Last(const LogStations& stations, const char* call, bool vhf) {
+  const auto gave = stations.LastExchange(call, vhf);
   if (!gave) return std::nullopt;
   return Gave{gave->contact, gave->exchange};
 }
@@ -74,11 +75,11 @@ TEST(ExchangeRule, HfRegionCodesThroughCorrectionsAndDeletions) {
   RunSteps(false, {
       {"first contact", [&](ContestLog& l) { l.Append(hf("Q2ABC", "GD")); }, Gave{1, "GD"}, {}},
       {"another station", [&](ContestLog& l) { l.Append(hf("Q3XYZ", "KP")); }, Gave{1, "GD"}, {}},
-      {"the same on 40 m, /P", [&](ContestLog& l) { l.Append(hf("Q2ABC/P", "GD", 1)); }, Gave{3, "GD"}, {}},
-      {"another code", [&](ContestLog& l) { l.Append(hf("Q2ABC", "GX")); }, Gave{4, "GX"}, {{4, 3}}},
-      {"an empty exchange is not compared", [&](ContestLog& l) { l.Append(hf("SP/Q2ABC", "")); }, Gave{4, "GX"}, {{4, 3}}},
+      {"portable elsewhere, on 40 m", [&](ContestLog& l) { l.Append(hf("Q2ABC/P", "KR", 1)); }, Gave{1, "GD"}, {}},
+      {"another code", [&](ContestLog& l) { l.Append(hf("Q2ABC", "GX")); }, Gave{4, "GX"}, {{4, 1}}},
+      {"an empty exchange is not compared", [&](ContestLog& l) { l.Append(hf("SP/Q2ABC", "")); }, Gave{4, "GX"}, {{4, 1}}},
       {"corrected to agree", [&](ContestLog& l) { l.Replace(3, hf("Q2ABC", "gd")); }, Gave{4, "GD"}, {}},
-      {"the first corrected to differ", [&](ContestLog& l) { l.Replace(0, hf("Q2ABC", "GD/3")); }, Gave{4, "GD"}, {{3, 1}}},
+      {"the first corrected to differ", [&](ContestLog& l) { l.Replace(0, hf("Q2ABC", "GD/3")); }, Gave{4, "GD"}, {{4, 1}}},
       {"the first deleted", [&](ContestLog& l) { l.Remove(0); }, Gave{3, "GD"}, {}},
       {"its call corrected away", [&](ContestLog& l) { l.Replace(1, hf("Q4AAA", "GD")); }, Gave{3, "GD"}, {}},
       {"all of it deleted", [&](ContestLog& l) { l.Remove(3); l.Remove(2); }, std::nullopt, {}},
@@ -91,7 +92,7 @@ TEST(ExchangeRule, VhfLocatorsNotSerialNumbers) {
   const auto vhf = [](const char* call, const char* exchange) { return Line(true, call, exchange); };
   RunSteps(true, {
       {"first contact", [&](ContestLog& l) { l.Append(vhf("Q2ABC", "001KO02MD")); }, Gave{1, "KO02MD"}, {}},
-      {"another serial, the same locator", [&](ContestLog& l) { l.Append(vhf("Q2ABC/P", "17 KO02MD")); }, Gave{2, "KO02MD"}, {}},
+      {"another serial, the same locator", [&](ContestLog& l) { l.Append(vhf("Q2ABC", "17 KO02MD")); }, Gave{2, "KO02MD"}, {}},
       {"a serial without a locator", [&](ContestLog& l) { l.Append(vhf("Q2ABC", "18")); }, Gave{2, "KO02MD"}, {}},
       {"another locator", [&](ContestLog& l) { l.Append(vhf("Q2ABC", "19KO02ME")); }, Gave{4, "KO02ME"}, {{4, 2}}},
       {"corrected", [&](ContestLog& l) { l.Replace(3, vhf("Q2ABC", "19KO02MD")); }, Gave{4, "KO02MD"}, {}},
@@ -121,15 +122,40 @@ TEST(ExchangeRule, ReadsTheCallAndExchangeWhereAShortReportMovedThem) {
   EXPECT_EQ(conflicts, (std::vector<std::pair<std::size_t, std::size_t>>{{2, 1}}));
 }
 
+// Q2ABC, Q2ABC/P and SP/Q2ABC are three stations to the rule, each with the
+// exchange it gave; the station of the base call is what a pre-fill may fall
+// back on.
+TEST(ExchangeRule, PortableAndPrefixedCallsAreStationsOfTheirOwn) {
+  const auto hf = [](const char* call, const char* exchange, int band = 0) { return Line(false, call, exchange, band); };
+  ContestLog log;
+  LogStations stations(log);
+  log.Load(QsoLines{hf("Q2ABC", "GD"), hf("Q2ABC/P", "KR", 1), hf("SP/Q2ABC", "GD", 2)});
+  EXPECT_TRUE(FindExchangeConflicts(log.Contacts(), false).empty()) << "three stations, not two changes of one";
+  const struct {
+    const char* call;
+    std::optional<Gave> gave;
+  } calls[] = {{"Q2ABC", Gave{1, "GD"}}, {"Q2ABC/P", Gave{2, "KR"}}, {"SP/Q2ABC", Gave{3, "GD"}}, {"Q2ABC/3", std::nullopt}};
+  for (const auto& c : calls) EXPECT_EQ(Last(stations, c.call, false), c.gave) << c.call;
+  const auto station = stations.LastStationExchange("Q2ABC", false);
+  ASSERT_TRUE(station);
+  EXPECT_EQ((Gave{station->contact, station->exchange}), (Gave{3, "GD"}));
+
+  log.Append(hf("Q2ABC/P", "KP", 1));
+  std::vector<std::pair<std::size_t, std::size_t>> conflicts;
+  for (const ExchangeConflict& c : FindExchangeConflicts(log.Contacts(), false)) conflicts.emplace_back(c.contact, c.earlier);
+  EXPECT_EQ(conflicts, (std::vector<std::pair<std::size_t, std::size_t>>{{4, 2}})) << "the portable call against itself";
+}
+
 TEST(ExchangeRule, TheCheckBeforeASaveNamesThemOnRequestAfterTheirOtherFindings) {
-  const QsoLines lines{Line(false, "Q2ABC", "GD"), Line(false, "Q2ABC", "GX"), Line(false, "Q2ABC/P", "GD", 1)};
+  const QsoLines lines{Line(false, "Q2ABC", "GD"), Line(false, "Q2ABC", "GX"), Line(false, "Q2ABC/P", "GD", 1),
+                       Line(false, "Q2ABC", "GD", 1)};
   EXPECT_EQ(DescribeFindings(lines, false), std::vector<std::string>{
       "2: powt\xF3rzona \xB3\xB9" "czno\x9C\xE6 (jak nr 1): " + Line(false, "Q2ABC", "GX")});
   EXPECT_EQ(DescribeFindings(lines, false, true),
             (std::vector<std::string>{
                 "2: powt\xF3rzona \xB3\xB9" "czno\x9C\xE6 (jak nr 1): " + Line(false, "Q2ABC", "GX"),
                 "2: inna wymiana ni\xBF w \xB3\xB9" "czno\x9C" "ci nr 1 (GD): " + Line(false, "Q2ABC", "GX"),
-                "3: inna wymiana ni\xBF w \xB3\xB9" "czno\x9C" "ci nr 2 (GX): " + Line(false, "Q2ABC/P", "GD", 1)}));
+                "4: inna wymiana ni\xBF w \xB3\xB9" "czno\x9C" "ci nr 2 (GX): " + Line(false, "Q2ABC", "GD", 1)}));
   const QsoLines vhf{Line(true, "Q2ABC", "1KO02MD"), Line(true, "Q2ABC", "2JO94AA")};
   const std::vector<std::string> vhfFindings = DescribeFindings(vhf, true, true);
   ASSERT_EQ(vhfFindings.size(), 3u) << "a repeated contact, a repeated serial number, another locator";

@@ -86,18 +86,26 @@ TEST_F(BatchTest, CheckOfAVhfLogLooksAtTheSentSerials) {
                                             kVhfQso1.substr(0, 54) + "Q4DDD" + kVhfQso1.substr(59) + "\n"));
 }
 
-// With the hints on (a choice kept in the settings), a contradicting exchange
-// is named as in the check before a save; without them the log is as before.
-TEST_F(BatchTest, CheckNamesAContradictingExchangeWhileTheHintsAreOn) {
-  const std::string other = kHfQso2.substr(0, 54) + "Q2BBB/P       57     GX ";
-  const QString log = Fixture("exchange.cbr", kHeader + CrLf({kHfQso2, other, "END-OF-LOG:"}));
-  const QString config = Path("config");
-  ASSERT_TRUE(QDir().mkpath(config + "/Kestavola"));
-  EXPECT_EQ(Kestavola({"--check", log}, config).exitCode, 0);
-  WriteBytes(config + "/Kestavola/Kestavola.conf", "[hints]\non=true\n");
-  const Ended run = Kestavola({"--check", log}, config);
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.out, QString::fromStdString("2: inna wymiana niż w łączności nr 1 (DE): " + other + "\n"));
+// A check asked for by name lists a contradicting exchange whatever the
+// window's "Podpowiedzi" in the account's settings; a portable call is a
+// station of its own.
+TEST_F(BatchTest, CheckNamesAContradictingExchangeWhateverTheHints) {
+  const std::string other = "QSO:  7000 PH 2024-05-13 0513 Q1AAA/P       59     GD Q2BBB         57     GX ";
+  const std::string portable = "QSO:  3500 PH 2024-05-13 0514 Q1AAA/P       59     GD Q2BBB/P       57     KR ";
+  const QString log = Fixture("exchange.cbr", kHeader + CrLf({kHfQso2, other, portable, "END-OF-LOG:"}));
+  const struct {
+    const char* account;
+    const char* settings;  // nullptr: a fresh account
+  } accounts[] = {{"fresh", nullptr}, {"hints on", "[hints]\non=true\n"}, {"hints off", "[hints]\non=false\n"}};
+  for (const auto& account : accounts) {
+    const QString config = Path(QStringLiteral("config-") + account.account);
+    ASSERT_TRUE(QDir().mkpath(config + "/Kestavola"));
+    if (account.settings) WriteBytes(config + "/Kestavola/Kestavola.conf", account.settings);
+    const Ended run = Kestavola({"--check", log}, config);
+    EXPECT_EQ(run.exitCode, 1) << account.account;
+    EXPECT_EQ(run.out, QString::fromStdString("2: inna wymiana niż w łączności nr 1 (DE): " + other + "\n"))
+        << account.account;
+  }
 }
 
 // A line of a file whose fields ran past their columns (written by hand or

@@ -9,58 +9,12 @@
 #include <QTimer>
 
 #include "accessibility_events.h"
-#include "log_files_fixture.h"
-#include "log/qso_line.h"
+#include "hints_fixture.h"
 #include "ui/services/hint_settings.h"
 #include "ui/services/settings.h"
-#include "ui/widgets/hint_strip.h"
 
 namespace kestavola::testing {
 namespace {
-
-// An HF log of earlier years, as this program wrote it.
-std::string HfLine(const char* date, const char* call, const char* exchange) {
-  return BuildQsoLine({.bandIndex = 0, .modeIndex = 0, .date = date, .time = "04:10", .ownCall = "Q1AAA",
-                       .sentReport = "59", .sentExchange = "GD", .call = call, .receivedReport = "59",
-                       .receivedExchange = exchange, .vhf = false});
-}
-
-class HintsTest : public LogFilesTest {
- protected:
-  void SetUp() override {
-    LogFilesTest::SetUp();
-    // A call list of the test's own in place of Debian's.
-    WriteBytes(Path("MASTER.SCP"), "# calls\nQ2ABC\nQ2ABD\nSP2XYZ\nDL/Q2ABF\nQ7QQQ\n");
-    Settings().Save("hints/callList", Path("MASTER.SCP"));
-    WriteBytes(Path("2024.cbr"), CrLf({"START-OF-LOG: 3.0", "CATEGORY: Grupa I",
-                                       HfLine("2024-05-12", "Q2ABC/P", "GD/3"), "END-OF-LOG:"}));
-    WriteBytes(Path("history.txt"), "!!Order!!,Call,Exch1,Loc1\n# stations\nQ2ABC,GD,KO02MD\nQ2ABE/P,KP,\n"
-                                         "Q2ABCDEFGHIJKLM,KP,\n");
-  }
-
-  QCheckBox* HintsBox() { return Find<QCheckBox>(program->Form1, "CheckBoxHints"); }
-  HintStrip* Strip() { return program->Form1->findChild<HintStrip*>(); }
-  QLabel* StripLabel(const char* name) { return Find<QLabel>(Strip(), name); }
-  QString HistoryLine() { return StripLabel("LabelHistory")->text(); }
-  QString PartialLine() { return StripLabel("LabelPartial")->text(); }
-  QLabel* ExchangeMarker() { return StripLabel("LabelExchange"); }
-  QLineEdit* Call() { return Main("Edit4"); }
-  QLineEdit* Exchange() { return Main("Edit6"); }
-
-  // Ticks the box with these history files chosen, and waits until they are read.
-  void TickHints(const QStringList& history = {}) {
-    Settings().Save("hints/history", history);
-    Click(HintsBox());
-    ASSERT_TRUE(Strip());
-    WaitForFiles();
-  }
-  void WaitForFiles() {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Strip()->Busy(); }, 10000));
-  }
-  void Key(QWidget* field, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(field, key, modifiers);
-  }
-};
 
 TEST_F(HintsTest, UntickedAtFirstStartTheWindowIsAsBeforeAndTickedNothingMoves) {
   StartProgram();
@@ -223,6 +177,7 @@ TEST_F(HintsTest, TheContradictingExchangeIsMarkedAndSpokenOnceAndNeverStopsAdd)
   EXPECT_EQ(iface->role(), QAccessible::AlertMessage);
 
   FocusTo(Call());
+  Key(Call(), Qt::Key_B, Qt::AltModifier);  // on 40 m, where it is no repeat
   const EventLog events;
   struct Step {
     const char* what;
@@ -231,7 +186,7 @@ TEST_F(HintsTest, TheContradictingExchangeIsMarkedAndSpokenOnceAndNeverStopsAdd)
     std::size_t alerts;
   };
   const std::vector<Step> steps = {
-      {"the call, /P", [&] { Type(Call(), "q2abc/p"); }, nullptr, 0},
+      {"the call", [&] { Type(Call(), "q2abc"); }, nullptr, 0},
       {"pre-filled", [&] { Key(Call(), Qt::Key_Return); }, nullptr, 0},
       {"its beginning typed over it", [&] { Type(Exchange(), "g"); }, nullptr, 0},
       {"another code", [&] { Type(Exchange(), "x"); }, "Inna wymiana niż w nr 1: GD", 1},
@@ -239,7 +194,7 @@ TEST_F(HintsTest, TheContradictingExchangeIsMarkedAndSpokenOnceAndNeverStopsAdd)
       {"back to its beginning", [&] { Key(Exchange(), Qt::Key_Backspace); Key(Exchange(), Qt::Key_Backspace); }, nullptr, 0},
       {"another again", [&] { Type(Exchange(), "k"); }, "Inna wymiana niż w nr 1: GD", 1},
   };
-  // The call passes through Q2ABC on its way to Q2ABC/P: the dupe marker's alerts are its own.
+  // The dupe marker's alerts are its own.
   const auto markerAlerts = [&] {
     const std::vector<QObject*> alerts = EventLog::TakeAlerts();
     return std::count(alerts.begin(), alerts.end(), ExchangeMarker());
@@ -335,7 +290,8 @@ TEST_F(HintsTest, TheCheckBeforeASaveNamesAContradictingExchangeOnlyWithTheHints
   StartProgram();
   ConfirmThroughHeader(0, "Q1AAA", {});
   Contact("q2abc", "gd");
-  Contact("q2abc/p", "gx");
+  Key(Call(), Qt::Key_B, Qt::AltModifier);  // on 40 m, where it is no repeat
+  Contact("q2abc", "gx");
   const std::string second(Log().Line(1));
   platform.dialogAnswers = {Path("without.cbr")};
   ClickSave();

@@ -10,7 +10,6 @@
 #include "log/text.h"
 #include "ui/platform/ansi_codec.h"
 #include "ui/services/file_io.h"
-#include "ui/services/hint_settings.h"
 
 namespace kestavola {
 
@@ -65,8 +64,9 @@ bool NamesOneFile(const QString& first, const QString& second) {
 int RunCheck(const QString& logPath, std::ostream& out, std::ostream& err) {
   const std::optional<LoadedCabrillo> log = ReadLog(logPath, err);
   if (!log) return 2;
-  // As the check before a save: contradicting exchanges too while the hints are on.
-  const std::vector<std::string> findings = DescribeFindings(log->contacts, IsVhfLog(*log), HintsOnSetting());
+  // Contradicting exchanges too, whatever the window's hints: a check asked
+  // for by name names everything it finds.
+  const std::vector<std::string> findings = DescribeFindings(log->contacts, IsVhfLog(*log), true);
   for (const std::string& finding : findings) out << FromAnsi(finding) << '\n';
   out.flush();
   return findings.empty() ? 0 : 1;

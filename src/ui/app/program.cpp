@@ -11,6 +11,7 @@
 #include "ui/platform/application.h"
 #include "ui/platform/guard.h"
 #include "ui/platform/platform.h"
+#include "ui/services/hint_service.h"
 #include "ui/services/journal.h"
 #include "ui/services/settings.h"
 #include "ui/windows/adif_window.h"
@@ -20,7 +21,8 @@
 namespace kestavola {
 
 Program::Program(Platform& p) : platform(p) {
-  form1_ = std::make_unique<TForm1>(log, state, platform);
+  hints = std::make_unique<HintService>(log);
+  form1_ = std::make_unique<TForm1>(log, state, platform, *hints);
   Form1 = form1_.get();
   form2_ = std::make_unique<TForm2>(log, state, platform);
   Form2 = form2_.get();
@@ -81,6 +83,7 @@ Program::~Program() {
   form3_.reset();
   form2_.reset();
   form1_.reset();
+  hints.reset();
 }
 
 namespace {

@@ -20,6 +20,7 @@ class Platform;
 class TForm1;
 class TForm2;
 class TForm3;
+class HintService;
 class Journal;
 class JournalKeeper;
 
@@ -48,6 +49,9 @@ class Program {
   // Before the windows, which show it, and gone after them.
   ContestLog log;
   SharedState state{log.Header()[HeaderField::Category]};
+  // The operator's hints, one service for the program's life, which the
+  // main window turns on and off.
+  std::unique_ptr<HintService> hints;
   TForm1* Form1 = nullptr;
   TForm2* Form2 = nullptr;
   TForm3* Form3 = nullptr;

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "log/call_history.h"
+#include "log/call_sign.h"
 #include "log/exchange_rule.h"
 #include "ui/platform/ansi_codec.h"
 
@@ -17,7 +17,7 @@ ExchangeMarker::ExchangeMarker(QLabel* label, ContestLog& log, const LogStations
 ExchangeMarker::~ExchangeMarker() { log_.RemoveObserver(this); }
 
 void ExchangeMarker::SetEntry(const std::string& call, const std::string& exchange, bool vhf) {
-  base_ = BaseCall(call);
+  call_ = CompareForm(call);
   exchange_ = NormalExchange(exchange, vhf);
   vhf_ = vhf;
   Update();
@@ -34,7 +34,7 @@ void ExchangeMarker::ContactsChanged(const ContactChange& change) {
 
 void ExchangeMarker::Update() {
   std::optional<LogStations::Gave> gave;
-  if (!base_.empty() && !exchange_.empty()) gave = stations_.LastExchange(base_, vhf_);
+  if (!call_.empty() && !exchange_.empty()) gave = stations_.LastExchange(call_, vhf_);
   if (!gave || !ContradictsWhileTyped(exchange_, gave->exchange)) {
     label_->hide();
     return;

@@ -1,7 +1,6 @@
 // The red "Inna wymiana niż w nr K: GD" among the operator's hints: shown
-// while the exchange being typed for a station cannot become the one the
-// same station (by base call) gave in its last contact of the log with an
-// exchange, K. It only informs; Add goes on as ever. A screen reader speaks
+// while the exchange being typed for a call cannot become the one the same
+// call (as logged) gave in its last contact of the log with an exchange, K. It only informs; Add goes on as ever. A screen reader speaks
 // it once as it appears (AlertLabel), as the dupe marker.
 #pragma once
 
@@ -32,7 +31,7 @@ class ExchangeMarker : public QObject, private LogObserver {
   QLabel* label_;
   ContestLog& log_;
   const LogStations& stations_;
-  std::string base_;
+  std::string call_;
   std::string exchange_;
   bool vhf_ = false;
 };

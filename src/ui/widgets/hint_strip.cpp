@@ -5,14 +5,10 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
-#include "log/call_history.h"
-#include "log/partial_calls.h"
 #include "log/qso_line.h"
 #include "ui/platform/ansi_codec.h"
 #include "ui/platform/guard.h"
-#include "ui/platform/platform.h"
-#include "ui/services/hint_settings.h"
-#include "ui/services/hint_sources.h"
+#include "ui/services/hint_service.h"
 #include "ui/widgets/clock_line.h"
 #include "ui/widgets/exchange_marker.h"
 #include "ui_hint_strip.h"
@@ -21,30 +17,25 @@ namespace kestavola {
 
 namespace {
 
-// Calls logged since the last index are searched one by one; past this many
-// they are indexed anew.
-constexpr std::size_t kPendingCalls = 4096;
+// The line's name is what it is ("Historia stacji", "Podobne znaki"); what
+// it shows is its description, so a screen reader gets both (a label has no
+// text of its own for it). A changed description is told to the screen
+// reader by Qt: politely, not as an alert breaking into what is spoken.
+void Show(QLabel* label, const QString& text, const QString& description) {
+  if (label->text() == text) return;
+  label->setText(text);
+  if (label->accessibleDescription() != description) label->setAccessibleDescription(description);
+}
 
 }  // namespace
 
-HintStrip::HintStrip(QWidget* parent, ContestLog& log, Platform& platform, HintFields fields)
-    : QWidget(parent),
-      ui(std::make_unique<Ui::HintStrip>()),
-      log_(log),
-      platform_(platform),
-      fields_(std::move(fields)),
-      stations_(log),
-      sources_(new HintSources(CallListSetting(), this)) {
+HintStrip::HintStrip(QWidget* parent, HintService& service, ContestLog& log, Platform& platform, HintFields fields)
+    : QWidget(parent), ui(std::make_unique<Ui::HintStrip>()), service_(service), fields_(std::move(fields)) {
   ui->setupUi(this);
-  marker_ = new ExchangeMarker(ui->LabelExchange, log_, stations_);
-  clock_ = new ClockLine(ui->LabelClock, platform_);
-  // After the stations, so they have taken each change before this looks at them.
-  log_.AddObserver(this);
-  connect(sources_, &HintSources::Loaded, this, Guarded([this](std::shared_ptr<const FileHints> hints) {
-            FilesLoaded(std::move(hints));
-          }));
-  connect(sources_, &HintSources::LogIndexed, this,
-          Guarded([this](std::shared_ptr<const CallIndex> index, quint64 tag) { LogIndexed(std::move(index), tag); }));
+  marker_ = new ExchangeMarker(ui->LabelExchange, log, *service_.Stations());
+  clock_ = new ClockLine(ui->LabelClock, platform);
+  connect(&service_, &HintService::FilesRead, this, Guarded([this] { ShowCall(); }));
+  connect(&service_, &HintService::LogCallsChanged, this, Guarded([this] { ShowPartialCalls(); }));
   connect(ui->ButtonHistory, &QPushButton::clicked, this, &HintStrip::HistoryFilesAsked);
   connect(fields_.call, &QLineEdit::textChanged, this, Guarded([this] { ShowCall(); }));
   connect(fields_.exchange, &QLineEdit::textChanged, this, Guarded([this] { ShowExchangeMarker(); }));
@@ -53,87 +44,39 @@ HintStrip::HintStrip(QWidget* parent, ContestLog& log, Platform& platform, HintF
   connect(fields_.clock, &QCheckBox::toggled, this, Guarded([this] { FollowClock(); }));
   // A filter of this strip's own, which goes with it when the hints are unticked.
   fields_.call->installEventFilter(this);
-  IndexLog(stations_.TakeNewCalls());
   FollowClock();
   ShowCall();
 }
 
-HintStrip::~HintStrip() { log_.RemoveObserver(this); }
+HintStrip::~HintStrip() = default;
 
-void HintStrip::SetHistoryFiles(const QStringList& files) {
-  historyFiles_ = files;
-  reading_ = true;
-  sources_->Load(files);
-}
+const QStringList& HintStrip::HistoryFiles() const { return service_.HistoryFiles(); }
 
-void HintStrip::FilesLoaded(std::shared_ptr<const FileHints> hints) {
-  files_ = std::move(hints);
-  reading_ = false;
-  ShowCall();
-  if (files_->problems.isEmpty()) return;
-  platform_.ShowBox(window(), MsgKind::Error,
-                    QStringLiteral("Nie wszystko z plików historii dało się odczytać; reszta jest używana.\n") +
-                        files_->problems.join(QLatin1Char('\n')));
-}
-
-void HintStrip::IndexLog(std::vector<std::string> calls) {
-  pending_ = std::move(calls);
-  logIndex_.reset();
-  indexing_ = !pending_.empty();
-  indexed_ = pending_.size();
-  if (indexing_) sources_->IndexLog(pending_, stations_.Resets());
-}
-
-void HintStrip::LogIndexed(std::shared_ptr<const CallIndex> index, quint64 tag) {
-  if (!indexing_ || tag != stations_.Resets()) return;  // the log was loaded anew since
-  logIndex_ = std::move(index);
-  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(indexed_));
-  indexing_ = false;
-  indexed_ = 0;
-}
-
-void HintStrip::ContactsChanged(const ContactChange& change) {
-  if (change.kind == ContactChange::Kind::Reset) {
-    IndexLog(stations_.TakeNewCalls());
-  } else {
-    std::vector<std::string> added = stations_.TakeNewCalls();
-    pending_.insert(pending_.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
-    if (pending_.size() > kPendingCalls && !indexing_) {
-      indexing_ = true;
-      indexed_ = pending_.size();
-      sources_->IndexLog(stations_.Calls(), stations_.Resets());
-    }
-  }
-  // Add changes the log while the call is still in the field; the line is
-  // written anew once its handler is through.
-  QMetaObject::invokeMethod(this, Guarded([this] { ShowPartialCalls(); }), Qt::QueuedConnection);
-}
+bool HintStrip::Busy() const { return service_.Busy(); }
 
 void HintStrip::ShowCall() {
-  const std::string call = ToAnsi(fields_.call->text());
-  const std::string base = BaseCall(call);
-  QString history;
-  if (files_ && !base.empty())
-    if (const std::string known = files_->history.Describe(base, fields_.vhf()); !known.empty())
-      history = QStringLiteral("Historia: ") + FromAnsi(known);
-  if (ui->LabelHistory->text() != history) ui->LabelHistory->setText(history);
+  const std::string known = service_.History(ToAnsi(fields_.call->text()), fields_.vhf());
+  const QString history = known.empty() ? QString() : QStringLiteral("Historia: ") + FromAnsi(known);
+  // Told once a station: another call of the same station shows the same line.
+  Show(ui->LabelHistory, history, history);
   ShowPartialCalls();
   ShowExchangeMarker();
 }
 
 void HintStrip::ShowPartialCalls() {
-  const bool vhf = fields_.vhf();
-  const std::vector<PartialCall> found = FindPartialCalls(
-      ToAnsi(fields_.call->text()),
-      {.files = files_ ? &files_->calls : nullptr, .logIndex = logIndex_.get(), .newCalls = &pending_, .log = &stations_},
-      FrequencyColumns(fields_.band->currentIndex(), vhf), ModeColumns(fields_.mode->currentIndex()));
+  const std::vector<PartialCall> found =
+      service_.PartialCalls(ToAnsi(fields_.call->text()), FrequencyColumns(fields_.band->currentIndex(), fields_.vhf()),
+                            ModeColumns(fields_.mode->currentIndex()));
   QString text;
+  bool worked = false;
   for (const PartialCall& c : found) {
     text += text.isEmpty() ? QStringLiteral("Podobne: ") : QStringLiteral(", ");
     text += FromAnsi(c.call);
     if (c.worked) text += QLatin1Char('*');
+    worked = worked || c.worked;
   }
-  if (ui->LabelPartial->text() != text) ui->LabelPartial->setText(text);
+  Show(ui->LabelPartial, text,
+       worked ? text + QStringLiteral(". Gwiazdka: stacja zrobiona już na tym paśmie i emisji") : text);
 }
 
 void HintStrip::ShowExchangeMarker() {
@@ -155,11 +98,7 @@ bool HintStrip::eventFilter(QObject* watched, QEvent* event) {
 // only shown in the history line.
 void HintStrip::PrefillExchange() {
   if (fields_.vhf() || !fields_.exchange->text().isEmpty()) return;
-  const std::string base = BaseCall(ToAnsi(fields_.call->text()));
-  if (base.empty()) return;
-  std::optional<std::string> last;
-  if (const std::optional<LogStations::Gave> gave = stations_.LastExchange(base, false)) last = gave->exchange;
-  if (!last && files_) last = files_->history.Last(base, false);
+  const std::optional<std::string> last = service_.LastRegion(ToAnsi(fields_.call->text()));
   if (!last) return;
   fields_.exchange->setText(FromAnsi(*last));
   fields_.exchange->selectAll();

@@ -4,6 +4,7 @@
 #include "log/qso_line.h"
 #include "ui/platform/ansi_codec.h"
 #include "ui/widgets/log_model.h"
+#include "ui/windows/main_window/hints_panel.h"
 #include "ui/windows/main_window/main_window.h"
 #include "ui/platform/platform.h"
 #include "ui_log_check_window.h"
@@ -30,7 +31,7 @@ LogCheckWindow::~LogCheckWindow() = default;
 
 bool TForm1::LogCheckAllowsSave() {
   const std::vector<std::string> findings =
-      DescribeFindings(log_.Contacts(), IsVhfCategory(state_.Category), HintsOn());
+      DescribeFindings(log_.Contacts(), IsVhfCategory(state_.Category), hints_->HintsOn());
   if (findings.empty()) return true;
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(findings.size()));

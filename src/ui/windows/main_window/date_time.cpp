@@ -1,6 +1,7 @@
 // The date and UTC time fields, their checks, their minute steps and the UTC clock.
 #include <QTimer>
 
+#include "log/call_sign.h"
 #include "log/step_time.h"
 #include "log/text.h"
 #include "ui/platform/ansi_codec.h"
@@ -17,8 +18,6 @@ namespace {
 const QString kClockSetting = QStringLiteral("clock/utc");
 constexpr int kMinuteMs = 60 * 1000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Spaces typed into the field are dropped before the check, in the field too.
 std::string WithoutSpaces(QLineEdit& edit) {
   const std::string text = ToAnsi(edit.text());
@@ -30,7 +29,7 @@ std::string WithoutSpaces(QLineEdit& edit) {
 // True when the characters at these 1-based places are all digits.
 bool DigitsAt(const std::string& text, std::initializer_list<std::size_t> places) {
   for (std::size_t place : places)
-    if (!IsDigit(text[place - 1])) return false;
+    if (!IsAsciiDigit(text[place - 1])) return false;
   return true;
 }
 

@@ -17,12 +17,13 @@
 #include "ui/widgets/summary_line.h"
 #include "ui/widgets/field_events.h"
 #include "ui/widgets/log_model.h"
+#include "ui/windows/main_window/hints_panel.h"
 #include "ui/platform/platform.h"
 #include "ui_main_window.h"
 
 namespace kestavola {
 
-TForm1::TForm1(ContestLog& log, SharedState& state, Platform& platform)
+TForm1::TForm1(ContestLog& log, SharedState& state, Platform& platform, HintService& hints)
     : ui(std::make_unique<Ui::TForm1>()),
       log_(log),
       state_(state),
@@ -57,7 +58,14 @@ TForm1::TForm1(ContestLog& log, SharedState& state, Platform& platform)
   FormCreate();
   ConnectRadio();
   ConnectCwKeyer();
-  ConnectHints();
+  hints_ = new HintsPanel(this, ui->CheckBoxHints,
+                          {.call = ui->Edit4,
+                           .exchange = ui->Edit6,
+                           .band = ui->ComboBox1,
+                           .mode = ui->ComboBox2,
+                           .clock = ui->CheckBoxClock,
+                           .vhf = [this] { return IsVhfCategory(state_.Category); }},
+                          hints, log_, platform_);
 }
 
 TForm1::~TForm1() = default;

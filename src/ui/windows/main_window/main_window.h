@@ -5,8 +5,8 @@
 // save and load, and opening the ADIF export), log_check_window.cpp (the
 // check before a save), radio.cpp (band and mode from the radio),
 // log_corrections.cpp (the list's keys, correcting and deleting a contact),
-// cw_keys.cpp (CW messages through the keyer daemon), hints.cpp (the
-// operator's hints under "Podpowiedzi").
+// cw_keys.cpp (CW messages through the keyer daemon); the operator's hints
+// under "Podpowiedzi" are a panel of their own (hints_panel.h).
 // It knows no other window: what they are to do is announced by a signal.
 #pragma once
 
@@ -32,7 +32,8 @@ namespace kestavola {
 QString HelpTextPath(const QString& programFolder);
 
 class DupeMarker;
-class HintStrip;
+class HintService;
+class HintsPanel;
 class SummaryLine;
 class LogModel;
 class ContestLog;
@@ -47,7 +48,7 @@ class CwMessagesWindow;
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  TForm1(ContestLog& log, SharedState& state, Platform& platform);
+  TForm1(ContestLog& log, SharedState& state, Platform& platform, HintService& hints);
   ~TForm1() override;
 
   // What the program asks of this one, for the other windows and the loader.
@@ -118,14 +119,6 @@ class TForm1 : public QWidget {
   void CheckBoxRadioClick();
   void RigAnswered(const RigReading& reading);
   void RigLost();
-
-  // The operator's hints: ticked, a strip of them under the window's own
-  // controls (the window grows to hold it); unticked, the window is as
-  // without them. Both the box and the history files are kept between runs.
-  void CheckBoxHintsClick();
-  bool HintsOn() const;
-  // "Pliki historii…": the files chosen in their window.
-  void ChooseHistoryFiles();
 
   // The CW keyer. A key the keyer takes returns true and goes no further.
   void CheckBoxCwClick();
@@ -198,9 +191,6 @@ class TForm1 : public QWidget {
   void FollowClock();
   // Shows the clock and waits for the next minute of the same clock.
   void ClockTick();
-  // The box as the last run left it; then the strip made or taken away.
-  void ConnectHints();
-  void UseHints(bool on);
 
   std::unique_ptr<Ui::TForm1> ui;
   ContestLog& log_;
@@ -214,7 +204,7 @@ class TForm1 : public QWidget {
   // nullopt until the radio's first answer since it came or the lists were made.
   std::optional<std::string> radioBand_, radioMode_;
   QTimer* clockTimer_;
-  HintStrip* hints_ = nullptr;
+  HintsPanel* hints_;
   CwKeyer* cw_ = nullptr;
   int cwWpm_ = 0;
   QString cwAddressError_;  // the status while the settings name no address

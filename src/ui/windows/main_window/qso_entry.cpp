@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <algorithm>
 
+#include "log/call_sign.h"
 #include "log/qso_line.h"
 #include "log/text.h"
 #include "ui/platform/ansi_codec.h"
@@ -118,8 +119,8 @@ void TForm1::Edit6Exit() {
   std::string text = ToAnsi(ui->Edit6->text());
   bool changed = false;
   for (char& c : text)
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
+    if (const char upper = AsciiUpper(c); upper != c) {
+      c = upper;
       changed = true;
     }
   if (changed) ui->Edit6->setText(FromAnsi(text));
