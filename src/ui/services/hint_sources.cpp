@@ -5,6 +5,7 @@
 
 #include "log/text.h"
 #include "ui/platform/ansi_codec.h"
+#include "ui/platform/system_places.h"
 #include "ui/services/file_io.h"
 
 namespace kestavola {
@@ -28,7 +29,7 @@ QString BadLines(const QString& file, const std::vector<std::size_t>& lines) {
 
 }  // namespace
 
-QString DefaultCallListPath() { return QStringLiteral("/usr/share/hamradio-files/MASTER.SCP"); }
+QString DefaultCallListPath() { return SystemCallListPath(); }
 
 std::shared_ptr<const FileHints> ReadFileHints(const QStringList& historyFiles, const QString& callListPath) {
   auto hints = std::make_shared<FileHints>();

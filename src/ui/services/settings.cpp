@@ -3,13 +3,14 @@
 #include "log/rig_mapping.h"
 #include "log/text.h"
 #include "ui/platform/ansi_codec.h"
+#include "ui/platform/system_places.h"
 
 namespace kestavola {
 
 // Named in full: the application sets no organisation, and setting one would
 // move its data folder (the recovery journal).
 Settings::Settings()
-    : store_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestavola"), QStringLiteral("Kestavola")) {}
+    : store_(SettingsFormat(), QSettings::UserScope, QStringLiteral("Kestavola"), QStringLiteral("Kestavola")) {}
 
 QVariant Settings::Value(const QString& key, const QVariant& fallback) const { return store_.value(key, fallback); }
 
