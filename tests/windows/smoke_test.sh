@@ -81,7 +81,7 @@ fill() { click "$1" "$2" "$3"; xdotool key ctrl+a; type_text "$4"; }
 # The same keys and clicks for both programs. $1: the log's path as typed
 # into the save dialog (the program's form of the path); $2: its folder here.
 drive() {
-  local typed="$1" main header dialog adif
+  local typed="$1" main header dialog adif info
   main="$(wait_window "Zawody Kestavola")"
   xdotool windowactivate --sync "$main" 2>/dev/null || true
   # The header window: own call, category (the first), region, name, address.
@@ -111,7 +111,10 @@ drive() {
   xdotool key ctrl+a
   type_text "$typed"; xdotool key Return
   wait_file "$2/q1aaa.cbr"
-  xdotool key --window "$(wait_window "Informacja")" Return 2>/dev/null || xdotool key Return
+  # The box telling the file was written, closed by its default button.
+  info="$(wait_window "Informacja")"
+  xdotool windowactivate --sync "$info" 2>/dev/null || true
+  xdotool key Return
   # The ADIF export with the year's comment typed, saved as q1aaa.adi.
   sleep 0.5
   xdotool windowactivate --sync "$main" 2>/dev/null || true
