@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing Kestavola needs on Debian 12, when it is missing.
+# With --program only what building and running the program needs (scripts/run.sh).
 set -euo pipefail
 
 # hamradio-files brings the call list the partial calls (and their tests) read.
@@ -16,6 +17,15 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-translatio
 # program on a virtual display with a window manager and a Polish keyboard;
 # NSIS and zip pack the program.
 windows_packages=(g++-mingw-w64-x86-64-posix googletest wine64 xvfb openbox x11-xkb-utils xdotool nsis zip)
+# Needed by the tests, the package and the Windows build only.
+test_only=(libgtest-dev libgmock-dev fonts-liberation2 time desktop-file-utils shared-mime-info
+           libglib2.0-bin dpkg-dev)
+if [ "${1:-}" = --program ]; then
+  program=()
+  for p in "${packages[@]}"; do [[ " ${test_only[*]} " == *" $p "* ]] || program+=("$p"); done
+  packages=("${program[@]}")
+  windows_packages=()
+fi
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 missing=()
 for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done

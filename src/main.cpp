@@ -12,6 +12,7 @@
 #include "ui/services/cw_settings.h"
 #include "ui/services/hint_settings.h"
 #include "ui/services/rig_settings.h"
+#include "ui/services/settings.h"
 
 int main(int argc, char** argv) {
   kestavola::UseParentConsole();
@@ -36,9 +37,10 @@ int main(int argc, char** argv) {
     if (const auto error = kestavola::ApplyCwOption(*command.cw))
       return kestavola::PrintEarlyExit({*error + QLatin1Char('\n'), 2});
   }
+  // The files are used for this run even when they cannot be remembered; the
+  // main window says so.
   if (!command.history.isEmpty()) {
-    if (const auto error = kestavola::ApplyHistoryOption(command.history))
-      return kestavola::PrintEarlyExit({*error + QLatin1Char('\n'), 2});
+    if (const auto error = kestavola::ApplyHistoryOption(command.history)) kestavola::KeepSettingsNotice(*error);
   }
   kestavola::Application app(qtArgc, argv);
   kestavola::QtPlatform platform;

@@ -52,6 +52,8 @@ void ContestLog::Load(QsoLines contacts, std::vector<std::uint64_t> keys) {
 
 void ContestLog::AddObserver(LogObserver* observer) { observers_.push_back(observer); }
 
+void ContestLog::AddFirstObserver(LogObserver* observer) { observers_.insert(observers_.begin(), observer); }
+
 void ContestLog::RemoveObserver(LogObserver* observer) { std::erase(observers_, observer); }
 
 void ContestLog::WillChange(const ContactChange& change) {

@@ -28,7 +28,8 @@ struct ContactChange {
 };
 
 // Told before and after every change of the contacts, in the order the
-// observers were added. Before: the log still holds the old lines.
+// observers were added, except that one added first is told before all the
+// others. Before: the log still holds the old lines.
 class LogObserver {
  public:
   virtual void ContactsWillChange(const ContactChange&) {}
@@ -74,6 +75,9 @@ class ContestLog {
 
   // Observers outlive their registration; they remove themselves before they go.
   void AddObserver(LogObserver* observer);
+  // Told before every observer added so far or later: the recovery journal,
+  // which must hold a change even when a view fails on it.
+  void AddFirstObserver(LogObserver* observer);
   void RemoveObserver(LogObserver* observer);
 
   // The bytes the contacts and their index hold on the heap.

@@ -81,6 +81,18 @@ long long CwKeyingMs(std::string_view text, int wpm) {
   return (micros + 999) / 1000;
 }
 
+std::vector<std::string> CwTextPieces(std::string_view text) {
+  std::vector<std::string> pieces;
+  while (text.size() > kCwDatagramChars) {
+    const std::size_t blank = text.substr(0, kCwDatagramChars).find_last_of(' ');
+    const std::size_t cut = blank == std::string_view::npos ? kCwDatagramChars : blank + 1;
+    pieces.emplace_back(text.substr(0, cut));
+    text.remove_prefix(cut);
+  }
+  if (!text.empty()) pieces.emplace_back(text);
+  return pieces;
+}
+
 std::string CwSpeedRequest(int wpm) { return std::string{kEsc, '2'} + std::to_string(wpm); }
 
 std::string CwStopRequest() { return {kEsc, '4'}; }
@@ -103,7 +115,9 @@ std::vector<std::string> CwConversation::Queue(std::string text, int wpm, long l
   const long long keying = keyedUntilMs_ - nowMs;
   dueMs_ = keyedUntilMs_ + keying * kSlackPercent / 100 + kSlackMs;
   Out out{"kv" + std::to_string(nextTag_++), std::move(text), probe};
-  std::vector<std::string> datagrams{CwSpeedRequest(wpm), out.text, CwAnswerRequest(out.tag)};
+  std::vector<std::string> datagrams{CwSpeedRequest(wpm)};
+  for (std::string& piece : CwTextPieces(out.text)) datagrams.push_back(std::move(piece));
+  datagrams.push_back(CwAnswerRequest(out.tag));
   out_.push_back(std::move(out));
   return datagrams;
 }

@@ -36,6 +36,14 @@ int SteppedCwWpm(int wpm, int steps);
 // character the table does not know counts as one of the longest.
 long long CwKeyingMs(std::string_view text, int wpm);
 
+// The most characters cwdaemon 0.10.2 keys of one datagram (measured: the
+// rest of a longer one is dropped).
+inline constexpr std::size_t kCwDatagramChars = 256;
+// The text in the pieces the daemon takes whole, to be sent in their order:
+// each at most kCwDatagramChars long, cut after the last blank that fits
+// where there is one. Joined, they are the text.
+std::vector<std::string> CwTextPieces(std::string_view text);
+
 // The datagrams.
 std::string CwSpeedRequest(int wpm);                // ESC 2 and the speed
 std::string CwStopRequest();                         // ESC 4
@@ -45,8 +53,8 @@ std::string CwAnswerRequest(std::string_view tag);  // ESC h and the tag
 std::optional<std::string> CwAnswerTag(std::string_view datagram);
 
 // The messages given to the keyer and not yet answered, and whether the
-// daemon is there. Each message goes out as its speed, its text and an
-// answer request with a tag of its own; an answer for one settles it and
+// daemon is there. Each message goes out as its speed, its text (in pieces
+// when it is long) and an answer request with a tag of its own; an answer for one settles it and
 // every one before it. The first message after the keyer is taken into use,
 // or after the daemon did not answer, waits for the answer to a probe (a
 // blank, which keys nothing): otherwise a daemon that is not there would be

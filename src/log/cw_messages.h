@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestavola {
 
@@ -60,5 +62,13 @@ inline constexpr std::array<std::string_view, kCwMessageCount> kDefaultCwMessage
 // letter are dropped, and so is "^", which the keyer would answer by itself.
 // Runs of blanks stay: a blank more is a longer pause.
 std::string ExpandCwMessage(std::string_view message, const CwFields& fields, CwShortForms shortForms);
+
+// The first name in braces the list does not know ("{ZNAKK}", "{}"), as
+// written, or nothing. A lone brace is no name.
+std::optional<std::string> UnknownCwField(std::string_view message);
+
+// The known fields of the message that are empty now ("{ZNAK}" with no call
+// typed), as the list writes them, each once, in the message's order.
+std::vector<std::string_view> EmptyCwFields(std::string_view message, const CwFields& fields);
 
 }  // namespace kestavola

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,25 @@ TEST(ContestLog, TellsItsObserversBeforeAndAfterEachChange) {
   log.Append(kQso1);
   EXPECT_EQ(first.notes.size(), expected.size()) << "a removed observer hears nothing more";
   EXPECT_EQ(second.notes.size(), expected.size() + 2);
+}
+
+// A view that fails on a change, added before the journal.
+class Failing : public LogObserver {
+ public:
+  void ContactsChanged(const ContactChange&) override { throw std::runtime_error("view"); }
+};
+
+TEST(ContestLog, AnObserverAddedFirstIsToldBeforeEveryOtherAndSoDespiteAFailingOne) {
+  ContestLog log;
+  Failing view;
+  Recorder journal(log);
+  log.AddObserver(&view);
+  log.AddFirstObserver(&journal);
+  EXPECT_THROW(log.Append(kQso1), std::runtime_error);
+  EXPECT_EQ(journal.notes, (std::vector<std::string>{"will append 0+1 of 0", "did append 0+1 of 1"}));
+  log.RemoveObserver(&view);
+  log.Append(kQso2);
+  EXPECT_EQ(journal.notes.size(), 4u);
 }
 
 TEST(ContestLog, TheRepeatedContactsFollowEveryChange) {

@@ -89,6 +89,47 @@ TEST(CwConversation, AMessageGoesOutAtOnceWithItsSpeedAndItsOwnTag) {
   EXPECT_EQ(conversation.DueMs(), 20000 + 200 + 100 + 1500);
 }
 
+// cwdaemon keys 256 characters of a datagram and drops the rest.
+TEST(CwDatagrams, ALongTextGoesInPiecesTheDaemonTakesWhole) {
+  const std::string words = [] {
+    std::string text;
+    for (int i = 0; i < 50; ++i) text += "Q2ABC ";  // 300 characters
+    return text;
+  }();
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::size_t> sizes;
+  };
+  const std::vector<Case> cases = {
+      {"Short", "CQ TEST", {7}},
+      {"AtTheLimit", std::string(256, 'E'), {256}},
+      {"OneOverWithNoBlank", std::string(257, 'E'), {256, 1}},
+      {"WordsKeptWhole", words, {252, 48}},
+      {"BlankLastToFit", std::string(255, 'E') + " " + std::string(10, 'T'), {256, 10}},
+      {"BlankFirstToFollow", std::string(256, 'E') + " TT", {256, 3}},
+      {"OneShortWordThenALongOne", "TU " + std::string(600, 'E'), {3, 256, 256, 88}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> pieces = CwTextPieces(c.text);
+    std::vector<std::size_t> sizes;
+    std::string joined;
+    for (const std::string& piece : pieces) {
+      sizes.push_back(piece.size());
+      joined += piece;
+    }
+    EXPECT_EQ(sizes, c.sizes);
+    EXPECT_EQ(joined, c.text);
+  }
+  // The message goes out as its pieces, in order, between its speed and its
+  // answer request; it is shown whole.
+  CwConversation conversation = Answering();
+  EXPECT_EQ(conversation.Send(words, 24, 1000),
+            (Datagrams{"\x1b" "224", words.substr(0, 252), words.substr(252), "\x1b" "hkv2"}));
+  EXPECT_EQ(conversation.Sending(), Texts{words});
+}
+
 TEST(CwConversation, TheLastAnswerSettlesEveryMessageBeforeIt) {
   CwConversation conversation = Answering();
   conversation.Send("CQ", 24, 0);

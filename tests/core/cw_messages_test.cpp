@@ -81,6 +81,43 @@ TEST(CwMessage, AFieldIsFilledOnceAndNotReadAgain) {
   EXPECT_EQ(ExpandCwMessage("{MOJ} {ZNAK} [{RAPORT}] {NUMER}", fields, {}), "{ZNAK} LAD [] XY");
 }
 
+// What the messages window names before a message is kept.
+TEST(CwMessage, AnUnknownNameIsFoundAsWritten) {
+  struct Case {
+    const char* message;
+    std::optional<std::string> unknown;
+  };
+  const std::vector<Case> cases = {
+      {"CQ TEST {MOJ} {moj}", std::nullopt},
+      {"{ZNAKK} {RAPORT}", "{ZNAKK}"},
+      {"{znak} {xyz} {ABC}", "{xyz}"},  // the first one
+      {"TU {}", "{}"},
+      {"{ ZNAK}", "{ ZNAK}"},
+      {"{ZNAK}}", std::nullopt},  // lone braces are keyed as written, as before
+      {"{{ZNAK}", std::nullopt},
+      {"{ZNAK", std::nullopt},
+      {"5NN } {", std::nullopt},
+      {"{ZNAK {MOJ}", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UnknownCwField(c.message), c.unknown) << c.message;
+}
+
+TEST(CwMessage, EmptyFieldsAreNamedOnceInTheMessagesOrder) {
+  const CwFields fields{.ownCall = "Q1AAA", .call = "", .report = "599", .exchange = "", .lastCall = ""};
+  struct Case {
+    const char* message;
+    std::vector<std::string_view> empty;
+  };
+  const std::vector<Case> cases = {
+      {"{ZNAK} {RAPORT} {NUMER}", {"{ZNAK}", "{NUMER}"}},
+      {"{ostatni} {znak} {ZNAK}", {"{OSTATNI}", "{ZNAK}"}},
+      {"CQ TEST {MOJ} {RAPORT}", {}},
+      {"{ZNAKK} {", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EmptyCwFields(c.message, fields), c.empty) << c.message;
+}
+
 TEST(CwMessage, DefaultsSendTheUsualExchange) {
   std::vector<std::string> keyed;
   for (std::string_view message : kDefaultCwMessages) keyed.push_back(ExpandCwMessage(message, kFields, {}));

@@ -42,6 +42,20 @@ void Type(QWidget* control, const QString& text) {
 
 void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+Moment::Moment(int ms, std::function<void()> at) : ms_(ms) {
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire a little early
+  QObject::connect(&timer_, &QTimer::timeout, [this, at = std::move(at)] {
+    if (at) at();
+    passed_ = true;
+  });
+  timer_.start(ms);
+}
+
+bool Moment::Wait() {
+  return QTest::qWaitFor([this] { return passed_; }, ms_ + 60000);
+}
+
 void EnterContact(Program& program, const QString& call, const QString& exchange) {
   auto* callField = Control<QLineEdit>(program.Form1, "Edit4");
   auto* exchangeField = Control<QLineEdit>(program.Form1, "Edit6");

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -38,5 +40,24 @@ struct HeaderEntry {
   QString locator = QStringLiteral("KO01AB");
 };
 std::string ConfirmHeader(Program& program, const HeaderEntry& entry = {});
+
+// A moment ms from now, marked by a timer of the test's own. Qt fires timers
+// in the order they fall due, so once the moment has passed every timer due
+// before it has fired, however slow the machine: what must not happen by
+// then would have happened. `at` runs at the moment itself, to read what
+// the program shows then.
+class Moment {
+ public:
+  explicit Moment(int ms, std::function<void()> at = {});
+  // Runs the event loop until the moment has passed; false when it never
+  // came within a ceiling far beyond it.
+  bool Wait();
+  bool Passed() const { return passed_; }
+
+ private:
+  QTimer timer_;
+  bool passed_ = false;
+  int ms_;
+};
 
 }  // namespace kestavola::testing

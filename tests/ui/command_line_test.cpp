@@ -26,7 +26,7 @@ const QString kHelp =
     "  --check            sprawdza log plik.cbr bez okna i wypisuje błędy, jeden w wierszu (\"N: powód: linia\"); kod wyjścia 0 bez błędów, 1 z błędami, 2 gdy pliku nie da się odczytać lub nie jest logiem\n"
     "  --adif             zapisuje log plik.cbr bez okna jako plik ADIF plik.adi, tak jak okno \"Zapis pliku ADIF\"; kod wyjścia 0 po zapisie, 2 gdy się nie udał\n"
     "  --freq             z --adif: dodaje pole częstotliwości\n"
-    "  --history <PLIK…>  wcześniejsze logi Cabrillo i pliki historii (!!Order!!) dla podpowiedzi; włącza „Podpowiedzi” (zapamiętywane)\n"
+    "  --history <PLIK>   wcześniejszy log Cabrillo lub plik historii (!!Order!!) dla podpowiedzi, po jednym przy każdej opcji (--history a.cbr --history b.txt); włącza „Podpowiedzi” (zapamiętywane)\n"
     "  --rig <HOST:PORT>  pasmo i emisja z radia przez rigctld pod tym adresem (zapamiętywane)\n"
     "  --cw <HOST:PORT>   komunikaty CW z klawiszy F1-F8 przez cwdaemon pod tym adresem (zapamiętywane)\n";
 
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Opcja --rig wymaga wartości." + kSeeHelp, 2},
         ParseCase{"HistoryWithoutFiles", {"--history"}, std::nullopt,
                   "Opcja --history wymaga wartości." + kSeeHelp, 2},
-        ParseCase{"HistoryBeforeAnotherOption", {"--history", "--rig", "a:1"}, std::nullopt,
+        ParseCase{"HistoryAtTheEnd", {"log.cbr", "--history"}, std::nullopt,
                   "Opcja --history wymaga wartości." + kSeeHelp, 2},
         ParseCase{"CwWithoutItsAddress", {"log.cbr", "--cw"}, std::nullopt,
                   "Opcja --cw wymaga wartości." + kSeeHelp, 2},
@@ -113,30 +113,37 @@ TEST(CommandLineTest, TheRigAndKeyerAddressesAreNeverTheLog) {
   EXPECT_FALSE(plain.cw);
 }
 
-// --history takes the files after it up to the next option; the log goes before it.
-TEST(CommandLineTest, HistoryTakesItsFilesUpToTheNextOption) {
+// --history takes one file, as every option with a value takes one; it is
+// repeated for more, and the last free argument is the log wherever it stands.
+TEST(CommandLineTest, HistoryTakesOneFileForEachTimeItIsGiven) {
   struct Case {
     QStringList arguments;
     QStringList history;
     std::optional<QString> logFile;
     std::optional<QString> rig;
   };
-  for (const Case& c : {Case{{"--history", "a.cbr", "b.txt"}, {"a.cbr", "b.txt"}, std::nullopt, std::nullopt},
-                        Case{{"log.cbr", "--history", "a.cbr", "b.txt"}, {"a.cbr", "b.txt"}, "log.cbr", std::nullopt},
-                        Case{{"--history", "a.cbr", "--rig", "h:1", "log.cbr"}, {"a.cbr"}, "log.cbr", "h:1"},
-                        Case{{"--history=a.cbr", "--history", "b.txt"}, {"a.cbr", "b.txt"}, std::nullopt, std::nullopt},
-                        Case{{"--", "--history", "a.cbr"}, {}, std::nullopt, std::nullopt},
-                        Case{{"log.cbr"}, {}, "log.cbr", std::nullopt}}) {
+  for (const Case& c :
+       {Case{{"--history", "old.cbr", "mylog.cbr"}, {"old.cbr"}, "mylog.cbr", std::nullopt},
+        Case{{"--history", "a.cbr", "--history", "b.txt", "log.cbr"}, {"a.cbr", "b.txt"}, "log.cbr", std::nullopt},
+        Case{{"log.cbr", "--history", "a.cbr"}, {"a.cbr"}, "log.cbr", std::nullopt},
+        Case{{"--history", "a.cbr", "--rig", "h:1", "log.cbr"}, {"a.cbr"}, "log.cbr", "h:1"},
+        Case{{"--history=a.cbr", "--history", "b.txt"}, {"a.cbr", "b.txt"}, std::nullopt, std::nullopt},
+        // As --rig --cw takes "--cw" for the radio's address: the value is the next argument.
+        Case{{"--history", "--rig", "log.cbr"}, {"--rig"}, "log.cbr", std::nullopt},
+        Case{{"log.cbr"}, {}, "log.cbr", std::nullopt}}) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const CommandLine result = ParseCommandLine(QStringList{"kestavola"} + c.arguments);
-    if (c.arguments.front() == "--") {
-      EXPECT_TRUE(result.exit) << "two files after --";
-      continue;
-    }
     EXPECT_FALSE(result.exit);
     EXPECT_EQ(result.history, c.history);
     EXPECT_EQ(result.logFile, c.logFile);
     EXPECT_EQ(result.rig, c.rig);
+  }
+  // Files beyond the one it takes are logs, and only one log is taken.
+  for (const QStringList& arguments :
+       {QStringList{"--history", "a.cbr", "b.cbr", "log.cbr"}, QStringList{"--", "--history", "a.cbr"}}) {
+    const CommandLine result = ParseCommandLine(QStringList{"kestavola"} + arguments);
+    ASSERT_TRUE(result.exit);
+    EXPECT_EQ(result.exit->text, "Można podać tylko jeden plik logu, a podano 2." + kSeeHelp);
   }
 }
 

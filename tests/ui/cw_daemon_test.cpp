@@ -1,9 +1,9 @@
 // The keyer daemon's side: a real cwdaemon keying into nothing, one that is
 // not there, one that never answers, and one keying a long message. Typing
 // goes on all the while.
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <functional>
@@ -44,10 +44,13 @@ class RealDaemon {
  public:
   static QString Program() { return QStandardPaths::findExecutable("cwdaemon", {"/usr/sbin", "/usr/local/sbin", "/sbin"}); }
 
-  explicit RealDaemon(quint16 port) : port_(port) {
+  // With a log, the daemon writes there each request it takes.
+  explicit RealDaemon(quint16 port, const QString& log = {}) : port_(port) {
     daemon_.setStandardOutputFile(QProcess::nullDevice());
     daemon_.setStandardErrorFile(QProcess::nullDevice());
-    daemon_.start(Program(), {"-n", "-d", "null", "-x", "n", "-p", QString::number(port)});
+    QStringList arguments{"-n", "-d", "null", "-x", "n", "-p", QString::number(port)};
+    if (!log.isEmpty()) arguments << "-y" << "i" << "-f" << log;
+    daemon_.start(Program(), arguments);
     if (!daemon_.waitForStarted(kCwWaitMs)) ADD_FAILURE() << "cwdaemon does not start";
   }
   ~RealDaemon() { Stop(); }
@@ -104,10 +107,57 @@ TEST_F(CwTest, RealDaemonKeysTheMessageAndTheStatusLineClears) {
   ASSERT_TRUE(WaitForStatus("CW 40 WPM"));
   EXPECT_EQ(Main("Edit4")->text(), "Q2CWT");
 
-  // The daemon gone: the next message is refused at once.
+  // The daemon gone: the next message is refused at once, not when its
+  // answer is due (4 s on).
   daemon.Stop();
+  QString refused;
+  Moment threeSeconds(3000, [&] { refused = Status(); });
   Press(Qt::Key_F4);
-  EXPECT_TRUE(WaitForStatus("CW 40 WPM – Brak odpowiedzi klucza CW", 3000));
+  ASSERT_TRUE(threeSeconds.Wait());
+  EXPECT_EQ(refused, "CW 40 WPM – Brak odpowiedzi klucza CW");
+}
+
+// The texts the daemon took, as its log names each request; not the probes.
+std::vector<std::string> TakenTexts(const QString& log) {
+  QFile file(log);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  std::vector<std::string> texts;
+  static const QRegularExpression kRequest(QStringLiteral("^cwdaemon:II: request: \"(.*)\"$"));
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    const QRegularExpressionMatch match = kRequest.match(QString::fromLatin1(line));
+    if (match.hasMatch() && match.captured(1) != " ") texts.push_back(match.captured(1).toStdString());
+  }
+  return texts;
+}
+
+// A message longer than the daemon keys of one datagram reaches it whole, in
+// pieces it takes each whole.
+TEST_F(CwTest, RealDaemonTakesALongMessageWholeInPieces) {
+  if (RealDaemon::Program().isEmpty()) GTEST_SKIP() << "cwdaemon is not installed (scripts/setup.sh installs it)";
+  const QString log = Path("cwdaemon.log");
+  const quint16 port = FreeUdpPort();
+  RealDaemon daemon(port, log);
+  ASSERT_TRUE(daemon.Listening());
+  CwMessageSettings messages = DefaultCwMessages();
+  messages.messages[0].clear();
+  std::string keyed;
+  for (int i = 0; i < 25; ++i) {
+    messages.messages[0] += "CQ TEST {MOJ} ";
+    keyed += "CQ TEST Q1AAA ";  // 350 characters: cut after the blank at 254
+  }
+  SaveCwMessagesSetting(messages);
+  StartWithKeyerAt(QStringLiteral("127.0.0.1:%1").arg(port));
+  ConfirmHeader(HeaderEntry{.category = "Grupa I", .call = "Q1AAA", .region = "ABC"});
+  ToCw();
+  ASSERT_TRUE(WaitForStatus("CW 24 WPM"));
+
+  Press(Qt::Key_F1);
+  EXPECT_EQ(StatusLine()->toolTip(), "CW 24 WPM, nadaję: " + QString::fromStdString(keyed));
+  const std::vector<std::string> pieces{keyed.substr(0, 255), keyed.substr(255)};
+  EXPECT_TRUE(QTest::qWaitFor([&] { return TakenTexts(log).size() >= pieces.size(); }, kCwWaitMs));
+  EXPECT_EQ(TakenTexts(log), pieces);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(Status(), "CW 24 WPM");
 }
 
 // Nothing listening at the port, and a receiver that never answers: the
@@ -124,8 +174,10 @@ TEST_F(CwTest, AnAbsentOrSilentDaemonIsShownWithinThreeSeconds) {
     FocusTo(Main("Edit4"));
     Type(Main("Edit4"), "q2cwt");
     ToCw();
-    QElapsedTimer clock;
-    clock.start();
+    // The status line as it is 3 s on: a deadline of the window's own that
+    // falls sooner has passed by then, however slow the machine.
+    QString shown;
+    Moment threeSeconds(3000, [&] { shown = Status(); });
     Press(Qt::Key_F1);
     // A closed port is refused at once: nothing is shown as being sent.
     if (listening) {
@@ -133,18 +185,20 @@ TEST_F(CwTest, AnAbsentOrSilentDaemonIsShownWithinThreeSeconds) {
     }
     Contact("", "aa");
     EXPECT_EQ(Log().Count(), 1u);
-    EXPECT_TRUE(WaitForStatus(kNoAnswer, 3000));
-    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_TRUE(threeSeconds.Wait());
+    EXPECT_EQ(shown, kNoAnswer);
     if (listening) {
       EXPECT_EQ(silent.datagrams, Message(" ", 1)) << "the message waited for an answer";
     }
 
     // Still nothing: the next key asks again, and is told the same.
+    Moment threeMore(3000, [&] { shown = Status(); });
     Press(Qt::Key_F4);
     if (listening) {
       EXPECT_EQ(Status(), "CW 24 WPM, nadaję: Q1AAA");
     }
-    EXPECT_TRUE(WaitForStatus(kNoAnswer, 3000));
+    ASSERT_TRUE(threeMore.Wait());
+    EXPECT_EQ(shown, kNoAnswer);
     EXPECT_TRUE(Boxes().empty());
   }
 }

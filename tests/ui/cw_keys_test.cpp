@@ -86,7 +86,7 @@ TEST_F(CwTest, FieldsAreTakenAtTheMomentOfTheKey) {
   Type(Main("Edit6"), "xyz");
   QTest::keyClick(Main("Edit6"), Qt::Key_Return);
   ASSERT_EQ(Log().Count(), 1u);
-  check(hf, tag, {{"{OSTATNI} TU", none, "Q2CWT/P TU"}, {"{ZNAK}.", none, "."}}, "HF after the contact");
+  check(hf, tag, {{"{OSTATNI} TU", none, "Q2CWT/P TU"}}, "HF after the contact");
 
   FakeKeyer vhf;
   StartWithKeyerAt(vhf.Address());
@@ -113,6 +113,52 @@ TEST_F(CwTest, AnEmptyMessageSendsNothing) {
   SaveCwMessagesSetting(messages);
   Press(Qt::Key_F8);
   EXPECT_EQ(Sent(keyer, Qt::Key_F4, 3), Message("Q1AAA", 2));
+}
+
+// A message with a field that is empty now would go out with a hole in it
+// (a report with no call before it): nothing is sent, and the status line
+// names the empty field until the next message.
+TEST_F(CwTest, AMessageWithAnEmptyFieldIsNotSentAndTheStatusLineSaysWhy) {
+  FakeKeyer keyer;
+  StartHfCwLog(keyer);
+  CwMessageSettings messages = DefaultCwMessages();
+  messages.messages[7] = "{OSTATNI} {ZNAK}.";
+  SaveCwMessagesSetting(messages);
+  FocusTo(Main("Edit4"));
+  struct Case {
+    int key;
+    const char* status;
+  };
+  for (const Case& c : {Case{Qt::Key_F2, "CW 24 WPM – F2 nie nadany: puste pole {ZNAK}"},
+                        Case{Qt::Key_F5, "CW 24 WPM – F5 nie nadany: puste pole {ZNAK}"},
+                        Case{Qt::Key_F8, "CW 24 WPM – F8 nie nadany: puste pola {OSTATNI}, {ZNAK}"}}) {
+    Press(c.key);
+    EXPECT_EQ(StatusLine()->toolTip(), c.status);
+    EXPECT_TRUE(StatusLine()->isVisible());
+  }
+  Type(Main("Edit4"), "q2cwt");
+  EXPECT_EQ(Sent(keyer, Qt::Key_F5, 3), Message("Q2CWT", 2)) << "nothing went out before";
+  ASSERT_TRUE(WaitForStatus("CW 24 WPM"));
+}
+
+// cwdaemon keys 256 characters of a datagram: a longer message goes in
+// pieces it takes whole, in order, and the status line shows all of it.
+TEST_F(CwTest, ALongMessageGoesInPiecesAndIsShownWhole) {
+  FakeKeyer keyer;
+  StartHfCwLog(keyer);
+  CwMessageSettings messages = DefaultCwMessages();
+  messages.messages[0].clear();
+  std::string keyed;
+  for (int i = 0; i < 25; ++i) {
+    messages.messages[0] += "CQ TEST {MOJ} ";
+    keyed += "CQ TEST Q1AAA ";  // 350 characters: cut after the blank at 254
+  }
+  SaveCwMessagesSetting(messages);
+  keyer.answering = false;
+  FocusTo(Main("Edit4"));
+  EXPECT_EQ(Sent(keyer, Qt::Key_F1, 4),
+            (Datagrams{"\x1b" "224", keyed.substr(0, 255), keyed.substr(255), "\x1b" "hkv2"}));
+  EXPECT_EQ(StatusLine()->toolTip(), "CW 24 WPM, nadaję: " + QString::fromStdString(keyed));
 }
 
 TEST_F(CwTest, CtrlUpAndDownSetTheSpeedAtOnceShowItAndKeepIt) {

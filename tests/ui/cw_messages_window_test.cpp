@@ -1,5 +1,7 @@
 // "Komunikaty CW" by real keys: editing, keeping, giving up and the defaults,
 // and what the keys send after.
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QDir>
 #include <QSettings>
@@ -121,24 +123,85 @@ TEST_F(CwMessagesWindowTest, EscapeAndCancelKeepNothingDefaultsOnlyWithOk) {
   EXPECT_TRUE(Boxes().empty());
 }
 
-// A settings file that cannot be written: the operator is told which, and the
-// window stays open with what was typed.
-TEST_F(CwMessagesWindowTest, MessagesThatCannotBeKeptAreReported) {
+// Settings that stop taking choices during the run: every choice is used all
+// the same, the first says once which file cannot be written and why, and the
+// edited messages close their window and are sent.
+struct UnwritableCase {
+  const char* name;
+  const char* cause;
+  bool (*make)(const QString& file);
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnwritableSettingsTest : public CwMessagesWindowTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableSettingsTest, ChoicesAreUsedAndTheOperatorIsToldOnce) {
+  const UnwritableCase& c = GetParam();
+  if (std::string_view(c.name) == "ReadOnlyFile" && ::geteuid() == 0)
+    GTEST_SKIP() << "the superuser writes a read-only file";
+  FakeKeyer keyer;
+  StartHfCwLog(keyer);
   const QString file = Settings().FileName();
-  QFile::remove(file);
-  ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file must go
   struct Cleanup {
-    QString folder;
-    ~Cleanup() { QDir(folder).removeRecursively(); }
+    QString file;
+    ~Cleanup() {
+      QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+      QDir(file).removeRecursively();
+    }
   } cleanup{file};
+  ASSERT_TRUE(c.make(file));
+
+  for (int i = 0; i < 2; ++i) Press(Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(Status(), "CW 28 WPM");
+  QCheckBox* hints = Find<QCheckBox>(program->Form1, "CheckBoxHints");
+  Click(hints);
+  Click(hints);
+  const std::vector<AskedBox> told{FailureBox(QStringLiteral("Nie udało się zapisać ustawień:\n%1\n%2\nWybory działają "
+                                                             "do końca tej pracy programu, ale nie zostaną zapamiętane.")
+                                                  .arg(file, QString::fromUtf8(c.cause)))};
+  EXPECT_EQ(Boxes(), told);
+
+  OpenWindow();
+  FocusTo(Field(8));
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type(QApplication::focusWidget(), "qrz?");
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(Window()->isVisible());
+  EXPECT_EQ(Boxes(), told);
+  FocusTo(Main("Edit4"));
+  EXPECT_EQ(Sent(keyer, Qt::Key_F8, 3), Message("QRZ?", 2, 28));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, UnwritableSettingsTest,
+    ::testing::Values(UnwritableCase{"FolderInItsPlace", "Pod tą nazwą jest folder",
+                                     [](const QString& file) { return QFile::remove(file) && QDir().mkpath(file); }},
+                      UnwritableCase{"ReadOnlyFile", "Brak uprawnień do zapisu",
+                                     [](const QString& file) { return QFile::setPermissions(file, QFile::ReadOwner); }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A name the keyer does not know is named before the messages are kept, the
+// cursor on it; what was kept before stays, and the message is kept once mended.
+TEST_F(CwMessagesWindowTest, AnUnknownFieldIsNamedAndNothingIsKept) {
   StartProgram();
   OpenWindow();
+  FocusTo(Field(5));
   Key(Qt::Key_A, Qt::ControlModifier);
-  Type(QApplication::focusWidget(), "qrl?");
+  Type(QApplication::focusWidget(), "{znakk} 5nn");
   Key(Qt::Key_Return);
-  EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox(QStringLiteral("Nie można zapisać ustawień w pliku ") + file)});
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{ErrorBox(
+                         "F5: nieznane pole {ZNAKK}.\nZnane pola: {MOJ}, {ZNAK}, {RAPORT}, {NUMER}, {OSTATNI}.")});
   EXPECT_TRUE(Window()->isVisible());
-  EXPECT_EQ(Field(1)->text(), "QRL?");
+  EXPECT_EQ(QApplication::focusWidget(), Field(5));
+  EXPECT_EQ(Field(5)->selectedText(), "{ZNAKK}");
+  EXPECT_EQ(CwMessagesSetting().messages[4], "{ZNAK}");
+
+  Type(QApplication::focusWidget(), "{znak}");
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(Window()->isVisible());
+  EXPECT_EQ(CwMessagesSetting().messages[4], "{ZNAK} 5NN");
+  EXPECT_EQ(Boxes().size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The date and time fields: their checks on leaving, the arrows and the Page keys.
 #include <QLineEdit>
 #include <QToolButton>
+#include <vector>
 
 #include "ui/windows/main_window/main_window.h"
 #include "ui/widgets/up_down.h"
@@ -226,14 +227,20 @@ TEST_F(DateTimeTest, ArrowsCarryPastMidnightAndStopAtTheEndsOfTheRange) {
   EXPECT_EQ(Time(), "12:59");
 }
 
+// Held until the arrow has repeated three times, each repeat a minute on;
+// released, it stops.
 TEST_F(DateTimeTest, HeldArrowRepeatsOneMinuteAtATime) {
   FocusTo(Edit("Edit4"));
+  std::vector<QString> shown;  // the time at each step
+  QObject::connect(Arrows(), &UpDown::Clicked, Arrows(), [&] { shown.push_back(Time()); });
   QTest::mousePress(Arrows()->UpArrow(), Qt::LeftButton);
-  QTest::qWait(1000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 3; }, 30000)) << "the held arrow does not repeat";
   QTest::mouseRelease(Arrows()->UpArrow(), Qt::LeftButton);
-  const int moved = Position();
-  EXPECT_GE(moved, 3);
-  EXPECT_EQ(Time(), QString("04:%1").arg(moved, 2, 10, QChar('0')));
+  const std::size_t steps = shown.size();
+  ASSERT_TRUE(Moment(1000).Wait());  // past several repeats, had the release not stopped them
+  ASSERT_EQ(shown.size(), steps);
+  for (std::size_t i = 0; i < steps; ++i) EXPECT_EQ(shown[i], QString("04:%1").arg(i + 1, 2, 10, QChar('0')));
+  EXPECT_EQ(Position(), static_cast<int>(steps));
 }
 
 TEST_F(DateTimeTest, UnreadableTimeStopsTheMoveWithTheConversionError) {

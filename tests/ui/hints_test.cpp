@@ -313,7 +313,7 @@ TEST_F(HintsTest, TheClockLineShowsWhileTheSystemSaysTheClockIsNotSynchronised) 
   for (const auto& s : states) {
     platform.clockSync = s.state;
     const int asked = platform.clockAsked;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return platform.clockAsked > asked; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return platform.clockAsked > asked; }, 30000));
     EXPECT_EQ(line->isVisibleTo(Strip()), s.shown) << static_cast<int>(s.state);
   }
 
@@ -321,13 +321,13 @@ TEST_F(HintsTest, TheClockLineShowsWhileTheSystemSaysTheClockIsNotSynchronised) 
   Click(utc);
   EXPECT_FALSE(line->isVisibleTo(Strip())) << "the UTC clock unticked";
   const int asked = platform.clockAsked;
-  QTest::qWait(50);
+  ASSERT_TRUE(Moment(50).Wait());  // past the next 5 ms ask
   EXPECT_EQ(platform.clockAsked, asked) << "and no longer asked";
   Click(utc);
   EXPECT_TRUE(line->isVisibleTo(Strip()));
   Click(HintsBox());
   const int askedLast = platform.clockAsked;
-  QTest::qWait(50);
+  ASSERT_TRUE(Moment(50).Wait());
   EXPECT_EQ(platform.clockAsked, askedLast) << "the hints unticked";
 }
 

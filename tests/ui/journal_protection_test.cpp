@@ -1,9 +1,13 @@
 // When the recovery journal cannot keep the contacts, the main window says so
 // until a write succeeds again, and logging goes on all the same.
+#include <QAbstractItemView>
 #include <QFileInfo>
 
 #include "file_layers.h"
 #include "journal_fixture.h"
+#include "log/text.h"
+#include "ui/platform/ansi_codec.h"
+#include "ui/services/file_io.h"
 
 namespace kestavola::testing {
 namespace {
@@ -26,6 +30,24 @@ TEST_F(JournalTest, TheWarningStandsInFreeSpaceAndIsHiddenWhileTheJournalWorks) 
   ConfirmThroughHeader(0, "Q1AAA", {});
   Contact("q2bbb", "de");
   EXPECT_FALSE(label->isVisible());
+}
+
+// The journal is written before any view is told of a change: a view that
+// fails on an Add leaves the contact in the journal as well as in the log.
+TEST_F(JournalTest, AViewThatFailsOnAnAddLeavesTheContactInTheJournal) {
+  StartProgram();
+  ConfirmThroughHeader(0, "Q1AAA", {});
+  auto* list = program->Form1->findChild<QAbstractItemView*>();
+  ASSERT_NE(list, nullptr);
+  QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
+                   [] { throw IoError(ToAnsi(QStringLiteral("Widok listy zawiódł"))); });
+  FailingFiles files;
+  const FileSystemOverride layer(files);
+  Contact("q2bbb", "de");
+  ASSERT_EQ(program->log.Count(), 1u);
+  EXPECT_EQ(files.written[SystemPath(JournalPath())], kTypedQ2bbb);
+  EXPECT_EQ(Journal(), HfHeader("Q1AAA", "Grupa I", {}) + kTypedQ2bbb);
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox("Widok listy zawiódł")}) << "the failure reaches the operator";
 }
 
 enum class Cause { FullDisk, FailingSync, FailingRename, FolderCannotBeMade, FolderInItsPlace };

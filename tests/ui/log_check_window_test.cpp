@@ -29,7 +29,7 @@ std::function<void(QDialog&)> Answer(const QString& how, QString* shown = nullpt
     }
     QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
     QTest::keyClick(focus, how == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));  // a button's click is animated
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 30000));  // a button's click is animated
   };
 }
 

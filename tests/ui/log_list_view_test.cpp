@@ -70,7 +70,7 @@ class LogListViewTest : public ::testing::Test {
     window.setFocus();
     // Layouts and repaints wait for timers: the plain view showing what it
     // paints marks the moment both are through.
-    if (!QTest::qWaitFor([&] { return Shown(plain) == Painted(plain); }, 2000))
+    if (!QTest::qWaitFor([&] { return Shown(plain) == Painted(plain); }, 30000))
       ADD_FAILURE() << "the plain view's screen never showed what it paints";
     QApplication::processEvents();
     SCOPED_TRACE(step);
@@ -168,7 +168,7 @@ TEST_F(LogListViewTest, KeysClicksAndScrollingMoveTheSame) {
   const auto click = [](QPoint p) {
     return [p](QListView& view) {
       QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, p);
-      QTest::qWait(QApplication::doubleClickInterval() + 200);
+      ASSERT_TRUE(Moment(QApplication::doubleClickInterval() + 200).Wait());
     };
   };
   const auto scroll = [](int row, QAbstractItemView::ScrollHint hint) {

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -16,8 +15,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
-#include <iostream>
+#include <functional>
+#include <vector>
 
 #include "ui/windows/header_window.h"
 #include "ui/widgets/log_model.h"
@@ -83,21 +82,34 @@ class DummyRadio {
   QProcess daemon_;
 };
 
-// The largest pause between ticks of a 5 ms timer while it runs: how long the
-// window could not have served the operator's keys.
-class EventLoopGaps {
+// A radio of the test's own that answers only when told to. It serves its
+// socket on the window's thread, so a question reaches it only while that
+// thread is free; `asked` runs at the moment each question arrives.
+class HeldRadio {
  public:
-  EventLoopGaps() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { largest_ = std::max(largest_, clock_.restart()); });
-    clock_.start();
-    timer_.start(5);
+  HeldRadio() {
+    if (!server_.listen(QHostAddress::LocalHost, 0)) ADD_FAILURE() << "no free port";
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      peer_ = server_.nextPendingConnection();
+      QObject::connect(peer_, &QTcpSocket::readyRead, [this] { Take(); });
+    });
   }
-  qint64 LargestMs() const { return largest_; }
+  quint16 Port() const { return server_.serverPort(); }
+  void Answer(const QByteArray& bytes) { peer_->write(bytes); }
+
+  std::vector<QByteArray> questions;
+  std::function<void()> asked;
 
  private:
-  QTimer timer_;
-  QElapsedTimer clock_;
-  qint64 largest_ = 0;
+  void Take() {
+    while (peer_->canReadLine()) {
+      questions.push_back(peer_->readLine());
+      if (asked) asked();
+    }
+  }
+
+  QTcpServer server_;
+  QTcpSocket* peer_ = nullptr;
 };
 
 class RadioTest : public UiTest {
@@ -303,20 +315,48 @@ TEST_F(RadioTest, MissingOrSilentRadioLeavesTheWindowResponsive) {
     Main("Edit4")->clear();
     TickRadio(LoopbackAddress(port));
     QSignalSpy lost(Client(), &RigClient::Lost);
-    EventLoopGaps gaps;
     ASSERT_TRUE(WaitForStatus(kNoRadio));
     ASSERT_TRUE(QTest::qWaitFor([&] { return lost.count() >= 2; }, kWaitMs));
-    // A client that waited for the radio would stop the loop for its whole
-    // 1.5 s answer time; the bound leaves room for a machine busy with other
-    // tests, so it tells a wait from a slow tick and not one speed from another.
-    EXPECT_LT(gaps.LargestMs(), 1000);
     Type(Main("Edit4"), "sp1");
     EXPECT_EQ(Main("Edit4")->text(), "SP1");
     EXPECT_EQ(Status(), kNoRadio);
-    std::cout << "largest pause between 5 ms ticks: " << gaps.LargestMs() << " ms\n";
     Click(RadioBox());  // off again for the next case
   }
   EXPECT_GE(silentConnections.count(), 2);
+}
+
+// A radio slow to answer: keys typed the moment its first question reaches
+// it are taken while the client still awaits the answer. A client that
+// waited for the answer would hold the window's thread, and with it this
+// radio, until it gave up on the radio. The answer, once given, is followed.
+TEST_F(RadioTest, KeysAreTakenWhileTheRadioIsSlowToAnswer) {
+  HeldRadio radio;
+  StartProgram();
+  QSignalSpy lost(Client(), &RigClient::Lost);
+  QSignalSpy answered(Client(), &RigClient::Answered);
+  struct {
+    QString text;
+    qsizetype lost = -1, answered = -1;
+  } meanwhile;
+  radio.asked = [&] {
+    if (radio.questions.size() != 1) return;
+    Type(Main("Edit4"), "sp1");
+    meanwhile = {Main("Edit4")->text(), lost.count(), answered.count()};
+  };
+  TickRadio(LoopbackAddress(radio.Port()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return radio.questions.size() == 1; }, kWaitMs));
+  EXPECT_EQ(radio.questions[0], "f\n");
+  EXPECT_EQ(meanwhile.text, "SP1");
+  EXPECT_EQ(meanwhile.lost, 0) << "the window waited for the radio";
+  EXPECT_EQ(meanwhile.answered, 0);
+
+  radio.Answer("7020000\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return radio.questions.size() == 2; }, kWaitMs));
+  EXPECT_EQ(radio.questions[1], "m\n");
+  radio.Answer("CW\n500\n");
+  ASSERT_TRUE(WaitForStatus("7 020,0 kHz CW"));
+  EXPECT_EQ(lost.count(), 0);
+  EXPECT_EQ(Main("Edit4")->text(), "SP1");
 }
 
 // Started with --rig: the box is ticked and remembered; the radio is
@@ -369,15 +409,19 @@ TEST_F(RadioTest, BoxAndAddressAreRemembered) {
   EXPECT_EQ(Status(), "");
 }
 
-// A settings file that cannot be written: the operator is told, at the box
-// and at the start with --rig, and the box still works for this run.
+// A settings file that cannot be written: --rig is used all the same, the
+// operator is told once, at the start, and the box still works for this run.
 TEST_F(RadioTest, SettingsThatCannotBeSavedAreReported) {
   const QString file = QSettings(QStringLiteral("Kestavola"), QStringLiteral("Kestavola")).fileName();
   ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file must go
-  const QString message = QStringLiteral("Nie można zapisać ustawień w pliku ") + file;
+  const QString message = QStringLiteral(
+                              "Nie udało się zapisać ustawień:\n%1\nPod tą nazwą jest folder\nWybory działają do "
+                              "końca tej pracy programu, ale nie zostaną zapamiętane.")
+                              .arg(file);
 
-  EXPECT_EQ(ApplyRigOption(QStringLiteral("127.0.0.1:4532")), message);
+  EXPECT_EQ(ApplyRigOption(QStringLiteral("127.0.0.1:4532")), std::nullopt);
   StartProgram();
+  EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox(message)});
   Click(RadioBox());
   EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox(message)});
   EXPECT_TRUE(RadioBox()->isChecked());

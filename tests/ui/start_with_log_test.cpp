@@ -80,6 +80,23 @@ TEST_F(StartWithLogTest, LoadsTheLogAsTheLoadButtonDoes) {
   EXPECT_EQ(See(), started);
 }
 
+// Under a window manager the window is active with the cursor in the
+// own-call field before the log is read; the load moves the cursor on to the
+// call field, which must not ask for the header of a log that brought its own.
+TEST_F(StartWithLogTest, TheHeaderWindowStaysClosedWhenTheOwnCallFieldHadTheCursor) {
+  WriteBytes(Path("base.cbr"), kLog);
+  program->Start(Path("base.cbr"));
+  QApplication::setActiveWindow(program->Form1);
+  Main("Edit1")->setFocus();
+  ASSERT_TRUE(Main("Edit1")->hasFocus()) << "the focus event must reach the field, as a window manager's does";
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Log().Count() == 2; }, 30000));
+  QApplication::processEvents();
+  EXPECT_FALSE(program->Form2->isVisible());
+  EXPECT_TRUE(Main("Edit4")->hasFocus());
+  EXPECT_EQ(Main("Edit1")->text(), "Q2XYZ");
+  EXPECT_TRUE(Boxes().empty());
+}
+
 struct FaultCase {
   const char* name;
   std::string bytes;  // empty: no file

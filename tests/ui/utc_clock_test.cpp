@@ -28,10 +28,9 @@ class UtcClockTest : public LogFilesTest {
   QString Date() { return Main("Edit2")->text(); }
   QString Time() { return Main("Edit3")->text(); }
 
-  // Waits for the window's own timer to show the time, as the event loop runs it.
-  bool ShowsSoon(const QString& date, const QString& time) {
-    return QTest::qWaitFor([&] { return Date() == date && Time() == time; }, 5000);
-  }
+  // Lets the window's own timer run, as the event loop runs it, past a
+  // platform's minute at most a tenth of a second away.
+  static void PastTheMinute() { ASSERT_TRUE(Moment(1000).Wait()); }
 
   void ExpectFollowing(bool following) {
     EXPECT_EQ(Clock()->isChecked(), following);
@@ -86,7 +85,9 @@ TEST_P(ClockCrossingTest, FieldsFollowTheClockAtTheNextMinute) {
   EXPECT_EQ(Arrows()->Position(), c.before.time().minute());
 
   platform.utcNow = c.after;
-  EXPECT_TRUE(ShowsSoon(c.dateAfter, c.timeAfter)) << Date().toStdString() << ' ' << Time().toStdString();
+  PastTheMinute();
+  EXPECT_EQ(Date(), c.dateAfter);
+  EXPECT_EQ(Time(), c.timeAfter);
   EXPECT_EQ(Arrows()->Position(), c.after.time().minute());
   ExpectFollowing(true);
   EXPECT_TRUE(Boxes().empty());
@@ -115,7 +116,7 @@ TEST_F(UtcClockTest, UntickingKeepsTheValuesShownAndTheStepsGoOnFromThem) {
 
   // The minute the clock had waited for passes without changing the fields.
   platform.utcNow = Utc(2025, 1, 1, 0, 0, 0, 1);
-  QTest::qWait(400);
+  PastTheMinute();
   EXPECT_EQ(Date(), "2024-12-31");
   EXPECT_EQ(Time(), "23:59");
   EXPECT_EQ(Arrows()->Position(), 59);
@@ -192,9 +193,17 @@ TEST_F(UtcClockTest, AChoiceThatCannotBeKeptIsReportedAndTheClockStillFollows) {
   } cleanup{file};
   platform.utcNow = Utc(2024, 6, 1, 3, 58);
   Click(Clock());
-  EXPECT_EQ(Boxes(), std::vector<AskedBox>{FailureBox("Nie można zapisać ustawień w pliku " + file)});
+  const std::vector<AskedBox> told{FailureBox("Nie udało się zapisać ustawień:\n" + file +
+                                              "\nPod tą nazwą jest folder\nWybory działają do końca tej pracy "
+                                              "programu, ale nie zostaną zapamiętane.")};
+  EXPECT_EQ(Boxes(), told);
   ExpectFollowing(true);
   EXPECT_EQ(Time(), "03:58");
+  // Told once a run: the next choice is used without another box.
+  Click(Clock());
+  Click(Clock());
+  EXPECT_EQ(Boxes(), told);
+  ExpectFollowing(true);
 }
 
 // Shortly after local midnight the UTC date is still the day before.

@@ -55,26 +55,6 @@ QString Fault(const QCommandLineParser& parser, const QStringList& arguments,
   return parser.errorText();
 }
 
-// --history A B C as --history=A --history=B --history=C, which the parser
-// takes: the files run up to the next option. Nothing when --history has none.
-std::optional<QStringList> SpreadHistory(const QStringList& arguments) {
-  QStringList spread;
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == QLatin1String("--")) {
-      spread << arguments.mid(i);
-      break;
-    }
-    if (arguments[i] != QLatin1String("--history")) {
-      spread << arguments[i];
-      continue;
-    }
-    if (i + 1 == arguments.size() || arguments[i + 1].startsWith(QLatin1Char('-'))) return std::nullopt;
-    while (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-')))
-      spread << QStringLiteral("--history=") + arguments[++i];
-  }
-  return spread;
-}
-
 EarlyExit Refusal(const QString& fault) {
   return {fault + QStringLiteral("\nOpcje programu pokazuje: kestavola --help\n"), 2};
 }
@@ -104,8 +84,9 @@ std::span<const CommandLineOption> ProgramOptions() {
       {{QStringLiteral("freq")}, {},
        QStringLiteral("z --adif: dodaje pole częstotliwości"),
        [](CommandLine& result, const QString&) { result.freqSwitch = true; }},
-      {{QStringLiteral("history")}, QStringLiteral("PLIK…"),
-       QStringLiteral("wcześniejsze logi Cabrillo i pliki historii (!!Order!!) dla podpowiedzi; "
+      {{QStringLiteral("history")}, QStringLiteral("PLIK"),
+       QStringLiteral("wcześniejszy log Cabrillo lub plik historii (!!Order!!) dla podpowiedzi, "
+                      "po jednym przy każdej opcji (--history a.cbr --history b.txt); "
                       "włącza „Podpowiedzi” (zapamiętywane)"),
        [](CommandLine& result, const QString& value) { result.history << value; }},
       {{QStringLiteral("rig")}, QStringLiteral("HOST:PORT"),
@@ -127,13 +108,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, std::span<const Comma
     parser.addOption(parserOptions.back());
   }
   CommandLine result;
-  const std::optional<QStringList> spread = SpreadHistory(arguments);
-  if (!spread) {
-    result.exit = Refusal(QStringLiteral("Opcja --history wymaga wartości."));
-    return result;
-  }
-  if (!parser.parse(*spread)) {
-    result.exit = Refusal(Fault(parser, *spread, options));
+  if (!parser.parse(arguments)) {
+    result.exit = Refusal(Fault(parser, arguments, options));
     return result;
   }
   // The first option that ends the program decides; the others are not looked at.

@@ -49,9 +49,10 @@ struct CommandLineOption {
 // The program's options.
 std::span<const CommandLineOption> ProgramOptions();
 
-// arguments as main() has them, the program's name first. A value that
-// follows an option taking one is never the log file; --history takes every
-// argument after it up to the next option.
+// arguments as main() has them, the program's name first. An option that
+// takes a value takes the one argument after it (or after "="), and is
+// repeated for more values (--history a.cbr --history b.txt); so that
+// argument is never the log file.
 CommandLine ParseCommandLine(const QStringList& arguments,
                              std::span<const CommandLineOption> options = ProgramOptions());
 

@@ -12,7 +12,9 @@ namespace kestavola {
 
 JournalKeeper::JournalKeeper(ContestLog& log, SharedState& state, Journal& journal)
     : log_(log), state_(state), journal_(journal) {
-  log_.AddObserver(this);
+  // Written before any view is told, as a database writes its log before its
+  // tables: a view that fails on a change cannot keep it from the journal.
+  log_.AddFirstObserver(this);
 }
 
 JournalKeeper::~JournalKeeper() { log_.RemoveObserver(this); }

@@ -26,9 +26,12 @@ void LoadCabrilloLog(Program& program, LoadedCabrillo file) {
   program.log.Load(std::move(file.contacts), std::move(file.contactKeys));
   if (next) form1.ContinueLog(*next);
 
-  form1.FocusCallField();
+  // Confirmed before the focus moves: under a window manager the focus leaves
+  // the own-call field at once, and leaving it with a call in it unconfirmed
+  // asks for the header.
   state.HeaderDone = true;
   form1.LockOwnCall();
+  form1.FocusCallField();
   form2.LockAfterLoad();
   form1.ComboBox2Change();
   form1.ShowClock();

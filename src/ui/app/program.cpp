@@ -12,6 +12,7 @@
 #include "ui/platform/guard.h"
 #include "ui/platform/platform.h"
 #include "ui/services/journal.h"
+#include "ui/services/settings.h"
 #include "ui/windows/adif_window.h"
 #include "ui/windows/header_window.h"
 #include "ui/windows/main_window/main_window.h"
@@ -126,6 +127,8 @@ void Program::Start(const std::optional<QString>& logFile) {
   journal->OnProtectingChange([this](bool protecting) { Form1->ShowJournalWarning(!protecting); });
   journalKeeper_->OfferRestore(platform, Form1,
                                [this](LoadedCabrillo restored) { LoadCabrilloLog(*this, std::move(restored)); });
+  // A settings file put aside, or a start-up option that cannot be remembered.
+  if (const std::optional<QString> notice = TakeSettingsNotice()) platform.ShowBox(Form1, MsgKind::Failure, *notice);
   // An event of its own, like a click, so that a failure reaches the
   // operator in the usual error box.
   if (logFile)

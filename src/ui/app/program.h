@@ -32,8 +32,8 @@ class Program {
 
   // Shows the main window and lets it be painted (taking no key or click
   // meanwhile), takes the recovery journal's folder (a second running copy
-  // is told it keeps no journal) and offers the log of a run that ended
-  // without saving it; then, as the event loop's first step, loads logFile
+  // is told it keeps no journal), offers the log of a run that ended
+  // without saving it and tells what is wrong with the settings file; then, as the event loop's first step, loads logFile
   // as "Ładuj plik Cabrillo" would. The event loop does the rest.
   void Start(const std::optional<QString>& logFile = std::nullopt);
 

@@ -4,8 +4,14 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTreeView>
 #include <QUrl>
+#include <algorithm>
 
 namespace kestavola {
 
@@ -32,17 +38,56 @@ QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
   return QMessageBox::Ok;
 }
 
-std::optional<QString> Chosen(const QString& name) {
+// The list's sizes and dates in the program's Polish: the dialog's own model
+// writes them in the system's language, whatever translation is loaded.
+class PolishFileColumns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || (index.column() != kSize && index.column() != kModified))
+      return QIdentityProxyModel::data(index, role);
+    const QFileInfo info = files->fileInfo(mapToSource(index));
+    if (index.column() == kModified) return QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+    return info.isDir() ? QString() : QLocale().formattedDataSize(info.size());
+  }
+
+ private:
+  static constexpr int kSize = 1;
+  static constexpr int kModified = 3;
+};
+
+// Every file dialog of the program goes through here, so they all look alike.
+std::optional<QString> RunFileDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QString& presetName,
+                                     const QString& filter, int filterIndex) {
+  const QStringList filters = NameFilters(filter);
+  QFileDialog dialog(owner, QString(), presetName, filters.join(QStringLiteral(";;")));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  // The program asks its own overwrite question.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (filterIndex >= 1 && filterIndex <= filters.size()) dialog.selectNameFilter(filters[filterIndex - 1]);
+  DressFileDialog(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString name = dialog.selectedFiles().constFirst();
   if (name.isEmpty()) return std::nullopt;
   return name;
 }
 
-QFileDialog::Options DialogOptions() {
-  // The program asks its own overwrite question.
-  return QFileDialog::DontConfirmOverwrite;
-}
-
 }  // namespace
+
+void DressFileDialog(QFileDialog& dialog) {
+  dialog.setProxyModel(new PolishFileColumns(&dialog));
+  dialog.resize(std::max(dialog.width(), kFileDialogWidth), std::max(dialog.height(), kFileDialogHeight));
+  auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!list) return;
+  // The name takes the room the other columns leave; they show whole.
+  QHeaderView* header = list->header();
+  header->setStretchLastSection(false);
+  for (int column = 0; column < header->count(); ++column)
+    header->setSectionResizeMode(column, column == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+}
 
 QStringList NameFilters(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
@@ -79,18 +124,12 @@ void QtPlatform::ShowMessage(QWidget* owner, const QString& text) {
 
 std::optional<QString> QtPlatform::SaveFileName(QWidget* owner, const QString& presetName,
                                                 const QString& filter, int filterIndex) {
-  const QStringList filters = NameFilters(filter);
-  QString selected = filters.value(filterIndex - 1);
-  return Chosen(QFileDialog::getSaveFileName(owner, QString(), presetName, filters.join(";;"),
-                                             &selected, DialogOptions()));
+  return RunFileDialog(owner, QFileDialog::AcceptSave, presetName, filter, filterIndex);
 }
 
 std::optional<QString> QtPlatform::OpenFileName(QWidget* owner, const QString& filter,
                                                 int filterIndex) {
-  const QStringList filters = NameFilters(filter);
-  QString selected = filters.value(filterIndex - 1);
-  return Chosen(QFileDialog::getOpenFileName(owner, QString(), QString(), filters.join(";;"),
-                                             &selected, DialogOptions()));
+  return RunFileDialog(owner, QFileDialog::AcceptOpen, QString(), filter, filterIndex);
 }
 
 void QtPlatform::Beep() { QApplication::beep(); }

@@ -2,6 +2,8 @@
 
 #include "ui/platform/platform.h"
 
+class QFileDialog;
+
 namespace kestavola {
 
 class QtPlatform final : public Platform {
@@ -24,5 +26,11 @@ class QtPlatform final : public Platform {
 
 // "desc|pattern|desc|pattern" as Qt name filters, and the one at a 1-based index.
 QStringList NameFilters(const QString& filter);
+
+// The look of every file dialog of the program: sizes and dates in Polish,
+// the columns shown whole, the name taking the room that is left.
+inline constexpr int kFileDialogWidth = 760;
+inline constexpr int kFileDialogHeight = 460;
+void DressFileDialog(QFileDialog& dialog);
 
 }  // namespace kestavola

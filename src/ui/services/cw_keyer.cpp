@@ -34,6 +34,7 @@ void CwKeyer::Open(const RigAddress& address) {
 
 void CwKeyer::Close() {
   open_ = false;
+  refusal_.clear();
   conversation_ = CwConversation();
   unsent_.clear();
   socket_.abort();
@@ -48,14 +49,21 @@ void CwKeyer::Begin(int wpm) {
 
 void CwKeyer::Send(const std::string& text, int wpm) {
   if (!open_) return;
+  refusal_.clear();
   Write(conversation_.Send(text, wpm, Now()));
   Settle();
 }
 
 void CwKeyer::Stop() {
   if (!open_) return;
+  refusal_.clear();
   Write(conversation_.Stop());
   Settle();
+}
+
+void CwKeyer::Refuse(const QString& why) {
+  refusal_ = why;
+  emit Changed();
 }
 
 void CwKeyer::SetSpeed(int wpm) {

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <QUdpSocket>
 #include <string>
@@ -42,6 +43,10 @@ class CwKeyer : public QObject {
   // The daemon did not answer the last time it was asked.
   bool Silent() const { return conversation_.DaemonPresence() == CwConversation::Presence::Silent; }
   std::vector<std::string_view> Sending() const { return conversation_.Sending(); }
+  // A message the window would not send, and why, for the status line until
+  // the next message, stop or address.
+  void Refuse(const QString& why);
+  const QString& Refusal() const { return refusal_; }
 
  signals:
   // What is being sent, or whether the daemon answers, has changed.
@@ -62,6 +67,7 @@ class CwKeyer : public QObject {
   CwConversation conversation_;
   RigAddress address_;
   bool open_ = false;
+  QString refusal_;
   // Datagrams written before the socket was connected (a host name being looked up).
   std::vector<QByteArray> unsent_;
 };

@@ -53,9 +53,11 @@ CwMessageSettings CwMessagesSetting() {
 }
 
 void SaveCwMessagesSetting(const CwMessageSettings& messages) {
-  for (std::size_t i = 0; i < messages.messages.size(); ++i) SaveSetting(MessageKey(i), messages.messages[i]);
-  SaveSetting(kShortReportKey, messages.shortForms.report);
-  SaveSetting(kShortExchangeKey, messages.shortForms.exchange);
+  std::vector<std::pair<QString, QVariant>> choices;
+  for (std::size_t i = 0; i < messages.messages.size(); ++i) choices.emplace_back(MessageKey(i), messages.messages[i]);
+  choices.emplace_back(kShortReportKey, messages.shortForms.report);
+  choices.emplace_back(kShortExchangeKey, messages.shortForms.exchange);
+  SaveSettings(choices);
 }
 
 std::optional<QString> ApplyCwOption(const QString& value) {

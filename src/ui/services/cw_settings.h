@@ -1,8 +1,8 @@
 // The CW keyer's choices kept between runs: whether "Klucz CW" is ticked,
 // where cwdaemon listens, the speed, and the messages of F1-F8 with their
 // short forms. Set from the main window, the "Komunikaty CW" window and the
-// start-up option --cw HOST:PORT. Saving throws IoError when the settings
-// file cannot be written.
+// start-up option --cw HOST:PORT. A choice is used at once; one that cannot
+// be remembered throws IoError as Settings::Save does.
 #pragma once
 
 #include <QString>
@@ -31,8 +31,9 @@ CwMessageSettings CwMessagesSetting();
 void SaveCwMessagesSetting(const CwMessageSettings& settings);
 
 // The --cw option: a valid HOST:PORT becomes the address and ticks "Klucz CW"
-// for this start and the next ones. Returns the message for the operator
-// when the value is no address; nothing is changed then. To be called before
+// for this start and the next ones (this one only, told at start, when it
+// cannot be remembered). Returns the message for the operator when the value
+// is no address; nothing is changed then. To be called before
 // the windows are made, which read the settings.
 std::optional<QString> ApplyCwOption(const QString& value);
 

@@ -31,8 +31,7 @@ std::optional<QString> ApplyHistoryOption(const QStringList& files) {
   QStringList absolute;
   for (const QString& file : files) absolute << QFileInfo(file).absoluteFilePath();
   try {
-    SaveHistoryFilesSetting(absolute);
-    SaveHintsOnSetting(true);
+    SaveSettings({{kFilesKey, absolute}, {kOnKey, true}});
   } catch (const IoError& error) {
     return FromAnsi(error.what());
   }

@@ -1,7 +1,9 @@
 #include "ui/windows/cw_messages_window.h"
 
 #include "log/cw_messages.h"
+#include "ui/platform/ansi_codec.h"
 #include "ui/platform/guard.h"
+#include "ui/platform/platform.h"
 #include "ui/services/cw_settings.h"
 #include "ui/widgets/ansi_text.h"
 #include "ui_cw_messages_window.h"
@@ -18,10 +20,16 @@ QString FieldLegend() {
   return lines.join(QLatin1Char('\n'));
 }
 
+QString KnownFields() {
+  QStringList names;
+  for (const CwFieldName& field : kCwFieldNames) names << QString::fromLatin1(field.token);
+  return names.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 CwMessagesWindow::CwMessagesWindow(Platform& platform, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::CwMessagesWindow>()) {
+    : QDialog(parent), ui(std::make_unique<Ui::CwMessagesWindow>()), platform_(platform) {
   ui->setupUi(this);
   // Keyed in capitals, so typed so: the field reads as the keyer sends it.
   for (QLineEdit* edit : findChildren<QLineEdit*>()) GuardField(edit, platform, true);
@@ -60,9 +68,30 @@ CwMessageSettings CwMessagesWindow::Held() const {
   return messages;
 }
 
-// A failed save leaves the window open with what was typed.
+// A name the keyer does not know is a typo the operator would hear only on
+// the air: it is named and the window stays open with the cursor on it. What
+// is kept is used from now on even when it cannot be remembered: the window
+// closes, and the failure is told after.
 void CwMessagesWindow::ButtonOkClick() {
-  SaveCwMessagesSetting(Held());
+  const CwMessageSettings held = Held();
+  const QList<QLineEdit*> edits = Edits();
+  for (std::size_t i = 0; i < held.messages.size(); ++i) {
+    const std::optional<std::string> unknown = UnknownCwField(ToAnsi(held.messages[i]));
+    if (!unknown) continue;
+    QLineEdit* edit = edits[static_cast<qsizetype>(i)];
+    const QString name = FromAnsi(*unknown);
+    platform_.ShowBox(this, MsgKind::Error,
+                      QStringLiteral("F%1: nieznane pole %2.\nZnane pola: %3.").arg(i + 1).arg(name, KnownFields()));
+    edit->setFocus();
+    edit->setSelection(static_cast<int>(edit->text().indexOf(name)), static_cast<int>(name.size()));
+    return;
+  }
+  try {
+    SaveCwMessagesSetting(held);
+  } catch (...) {
+    accept();
+    throw;
+  }
   accept();
 }
 

@@ -1,7 +1,7 @@
 // "Komunikaty CW": the texts F1-F8 send through the CW keyer, with their
 // fields, and the short forms of figures. It shows what is kept when it
-// opens; "OK" keeps what it holds, "Anuluj", Escape and its close box keep
-// nothing; "Domyślne" puts the default texts into the fields, kept only by
+// opens; "OK" keeps what it holds (refusing a field name it does not know),
+// "Anuluj", Escape and its close box keep nothing; "Domyślne" puts the default texts into the fields, kept only by
 // "OK". It does not block the other windows.
 #pragma once
 
@@ -38,6 +38,7 @@ class CwMessagesWindow : public QDialog {
   CwMessageSettings Held() const;
 
   std::unique_ptr<Ui::CwMessagesWindow> ui;
+  Platform& platform_;
 };
 
 }  // namespace kestavola

@@ -126,8 +126,19 @@ void TForm1::SendCwMessage(int index) {
       .exchange = IsVhfCategory(state_.Category) ? ToAnsi(ui->Edit8->text()) : log.Header()[HeaderField::Province],
       .lastCall = lastCall,
   };
-  cw_->Send(ExpandCwMessage(ToAnsi(messages.messages[static_cast<std::size_t>(index)]), fields, messages.shortForms),
-            cwWpm_);
+  const std::string message = ToAnsi(messages.messages[static_cast<std::size_t>(index)]);
+  // A message with a hole in it (a report with no call to it) would mislead
+  // on the air: nothing is sent, and the status line says which field is empty.
+  if (const std::vector<std::string_view> empty = EmptyCwFields(message, fields); !empty.empty()) {
+    QStringList names;
+    for (std::string_view name : empty) names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    cw_->Refuse(QStringLiteral("F%1 nie nadany: %2 %3")
+                    .arg(index + 1)
+                    .arg(names.size() == 1 ? QStringLiteral("puste pole") : QStringLiteral("puste pola"),
+                         names.join(QStringLiteral(", "))));
+    return;
+  }
+  cw_->Send(ExpandCwMessage(message, fields, messages.shortForms), cwWpm_);
 }
 
 // The speed applies at once; remembering it comes last, so a settings file
@@ -160,6 +171,9 @@ void TForm1::ShowCwStatus() {
     for (std::string_view message : cw_->Sending()) sending << FromAnsi(std::string(message));
     if (!sending.isEmpty()) {
       text += QStringLiteral(", nadaję: ") + sending.join(QStringLiteral(" | "));
+    } else if (!cw_->Refusal().isEmpty()) {
+      text += QStringLiteral(" – ") + cw_->Refusal();
+      alarm = true;
     } else if (cw_->Silent()) {
       text += QStringLiteral(" – Brak odpowiedzi klucza CW");
       alarm = true;
