@@ -6,14 +6,17 @@ set -euo pipefail
 # hamradio-files brings the call list the partial calls (and their tests) read.
 # desktop-file-utils, shared-mime-info and libglib2.0-bin check the installed
 # desktop entry and MIME type; dpkg-dev gives the Debian package its dependencies.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-5compat-dev qt6-translations-l10n
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 time
           desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev
           libhamlib-utils cwdaemon hamradio-files)
-# The Windows build of the core and the file layer (the `windows` preset):
-# the cross compiler, GoogleTest's sources to build for it, and Wine to run
-# its tests; console programs only, so without Wine's recommended extras.
-windows_packages=(g++-mingw-w64-x86-64-posix googletest wine64)
+# The Windows build (the `windows` and `windows-app` presets): the cross
+# compiler, GoogleTest's sources to build for it, and Wine to run its tests,
+# without Wine's recommended extras; Qt for Windows is built from Debian's
+# source package (dpkg-source unpacks it); the smoke test types into the
+# program on a virtual display with a window manager and a Polish keyboard;
+# NSIS and zip pack the program.
+windows_packages=(g++-mingw-w64-x86-64-posix googletest wine64 xvfb openbox x11-xkb-utils xdotool nsis zip)
 # Needed by the tests, the package and the Windows build only.
 test_only=(libgtest-dev libgmock-dev fonts-liberation2 time desktop-file-utils shared-mime-info
            libglib2.0-bin dpkg-dev)

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "ui/platform/application.h"
+#include "ui/platform/console.h"
 #include "ui/app/batch.h"
 #include "ui/app/command_line.h"
 #include "ui/app/program.h"
@@ -14,6 +15,7 @@
 #include "ui/services/settings.h"
 
 int main(int argc, char** argv) {
+  kestavola::UseParentConsole();
   const kestavola::CommandLine command = kestavola::ParseCommandLine(kestavola::ArgumentList(argc, argv));
   if (command.exit) return kestavola::PrintEarlyExit(*command.exit);
   // Qt sees the program's name only: every argument was the program's own.

@@ -9,8 +9,9 @@
 #include <QListView>
 #include <QStandardPaths>
 #include <QTest>
+#include <chrono>
 #include <cstdio>
-#include <unistd.h>
+#include <thread>
 
 #include "fake_platform.h"
 #include "ui/platform/application.h"
@@ -81,5 +82,5 @@ int main(int argc, char** argv) {
   for (const std::string& line : program.log.Lines()) std::printf("%s\n", line.c_str());
   std::printf("READY\n");
   std::fflush(stdout);
-  for (;;) ::pause();
+  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
 }

@@ -138,6 +138,9 @@ class BatchRefusalTest : public BatchTest, public ::testing::WithParamInterface<
 // Exit code 2, the reason on standard error, nothing on standard output and
 // no ADIF file.
 TEST_P(BatchRefusalTest, EndsWithTwoAndTheReason) {
+#ifdef _WIN32
+  GTEST_SKIP() << "its folder holds POSIX special files (a named pipe, symbolic links)";
+#else
   const Refusal& c = GetParam();
   Fixture("log.cbr", kHeader + CrLf({kHfQso1}));
   Fixture("text.txt", "Lista zakupów\r\nchleb\r\n");
@@ -178,6 +181,7 @@ TEST_P(BatchRefusalTest, EndsWithTwoAndTheReason) {
     struct stat info {};
     EXPECT_TRUE(::lstat(QFile::encodeName(Path(pipe)).constData(), &info) == 0 && S_ISFIFO(info.st_mode)) << pipe;
   }
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(

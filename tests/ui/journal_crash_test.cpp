@@ -1,8 +1,7 @@
 // A real crash: a child process logs contacts through the real windows and is
-// killed with SIGKILL; the next start finds them in its journal.
+// killed (SIGKILL, or TerminateProcess on Windows); the next start finds them in its journal.
 #include <QFile>
 #include <QProcess>
-#include <csignal>
 
 #include "journal_fixture.h"
 
@@ -43,7 +42,7 @@ class JournalCrashTest : public JournalTest {
     QByteArray out;
     while (!out.contains("READY\n") && child.waitForReadyRead(30000)) out += child.readAllStandardOutput();
     EXPECT_TRUE(out.endsWith("READY\n")) << out.toStdString();
-    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    child.kill();
     EXPECT_TRUE(child.waitForFinished(10000));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 

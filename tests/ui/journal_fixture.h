@@ -3,8 +3,6 @@
 // operator's contact cycle, and the bytes a journal must hold, written out.
 #pragma once
 
-#include <sys/stat.h>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,6 +11,7 @@
 #include <QThread>
 
 #include "log_files_fixture.h"
+#include "portable_files.h"
 
 namespace kestavola::testing {
 
@@ -43,14 +42,6 @@ inline void Touch(const QString& path, const QDateTime& written) {
   ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
 }
 
-// When the file's name or inode last changed (its status change time).
-inline timespec ChangeTime(const QString& path) {
-  struct stat info {};
-  EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
-  return info.st_ctim;
-}
-
-inline bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
 // Waits until the file system's clock has moved on in folder, so that a file
 // made or renamed from now on has a later change time than any made before.
@@ -60,12 +51,13 @@ inline void NextChangeTime(const QString& folder) {
   QFile file(probe);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
-  const timespec before = ChangeTime(probe);
-  for (int i = 0; i < 10000 && SameTime(ChangeTime(probe), before); ++i) {
+  const ChangeStamp before = ChangeTime(probe);
+  ASSERT_NE(before, ChangeStamp(-1, -1)) << probe.toStdString();
+  for (int i = 0; i < 10000 && ChangeTime(probe) == before; ++i) {
     QThread::usleep(200);
     ASSERT_TRUE(file.setPermissions(i % 2 ? QFile::ReadOwner | QFile::WriteOwner : QFile::ReadOwner));
   }
-  EXPECT_FALSE(SameTime(ChangeTime(probe), before)) << "the clock did not move";
+  EXPECT_NE(ChangeTime(probe), before) << "the clock did not move";
   QFile::remove(probe);
 }
 

@@ -1,7 +1,5 @@
 // The recovery journal: what it holds while the operator works, when it is
 // clean, the restore at the next start, and the journals kept aside.
-#include <unistd.h>
-
 #include <QDateTime>
 #include <QFile>
 #include <QPushButton>
@@ -214,9 +212,7 @@ TEST_F(JournalTest, OfTheJournalsKeptAsideTheNewestTwentyStayAndNoOtherFileIsTou
   WriteNamed(first);
   WriteBytes(Folder() + "/" + atOnce[0], "one file");
   for (const QString& name : {atOnce[1], atOnce[2]})
-    ASSERT_EQ(::link(QFile::encodeName(Folder() + "/" + atOnce[0]).constData(),
-                     QFile::encodeName(Folder() + "/" + name).constData()),
-              0);
+    ASSERT_TRUE(HardLink(Folder() + "/" + atOnce[0], Folder() + "/" + name));
   WriteNamed(later);
   WriteJournal(kDirtyJournal);
   Touch(JournalPath(), QDateTime(QDate(2026, 12, 17), QTime(4, 12), Qt::UTC));

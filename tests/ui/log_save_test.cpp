@@ -1,12 +1,10 @@
 // Saving the Cabrillo log: the file byte for byte, the save dialog, the
 // overwrite question, and failures that must keep the old file.
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <QTextBlock>
 #include <QTextLayout>
 
 #include "log_files_fixture.h"
+#include "portable_files.h"
 
 namespace kestavola::testing {
 namespace {
@@ -163,22 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OverwriteCancel", true, {kChosen}, {MsgResult::Cancel}, false, 1}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// Files larger than this cannot be written while the limit is set, even by root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
- private:
-  rlimit old_{};
-};
-
 TEST_F(SaveTest, AFailingSaveKeepsTheOldFileAndTheUnsavedMark) {
   ConfirmHf();
   const std::string old = "old log\r\n";
@@ -195,6 +177,7 @@ TEST_F(SaveTest, AFailingSaveKeepsTheOldFileAndTheUnsavedMark) {
       {"the disk refuses the bytes midway", Path("old.cbr"), true, "Plik jest za duży"},
   };
   for (const Failing& c : cases) {
+    if (c.writeFails && !FileSizeLimit::Works()) continue;
     platform.boxes.clear();
     platform.dialogAnswers = {c.path};
     if (c.writeFails) platform.boxAnswers = {MsgResult::Yes};

@@ -173,7 +173,7 @@ QStringList ArgumentList(int argc, char** argv) {
 }
 
 int PrintEarlyExit(const EarlyExit& exit) {
-  const QByteArray bytes = exit.text.toLocal8Bit();
+  const QByteArray bytes = exit.text.toUtf8();
   std::FILE* stream = exit.status == 0 ? stdout : stderr;
   const bool written =
       std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream) ==

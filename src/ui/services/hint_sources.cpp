@@ -6,6 +6,7 @@
 #include "log/qso_layout.h"
 #include "log/text.h"
 #include "ui/platform/ansi_codec.h"
+#include "ui/platform/system_places.h"
 #include "ui/services/file_io.h"
 
 namespace kestavola {
@@ -29,7 +30,7 @@ QString NamedLines(const QString& file, const std::vector<std::size_t>& lines, c
 
 }  // namespace
 
-QString DefaultCallListPath() { return QStringLiteral("/usr/share/hamradio-files/MASTER.SCP"); }
+QString DefaultCallListPath() { return SystemCallListPath(); }
 
 std::shared_ptr<const FileHints> ReadFileHints(const QStringList& historyFiles, const QString& callListPath,
                                                const StopAsked& stop) {

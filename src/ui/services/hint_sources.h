@@ -21,7 +21,8 @@ struct FileHints {
   QStringList problems;
 };
 
-// Where Debian's package hamradio-files keeps the call list.
+// The call list read when the settings name none: the system's place for it
+// (ui/platform/system_places.h).
 QString DefaultCallListPath();
 
 // Reads the files now, in the calling thread; a call list that is missing is

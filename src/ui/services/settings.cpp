@@ -12,6 +12,7 @@
 #include "log/rig_mapping.h"
 #include "log/text.h"
 #include "ui/platform/ansi_codec.h"
+#include "ui/platform/system_places.h"
 #include "ui/services/file_io.h"
 
 namespace kestavola {
@@ -37,7 +38,7 @@ Run& TheRun() {
 // Named in full: the application sets no organisation, and setting one would
 // move its data folder (the recovery journal).
 QString SettingsPath() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestavola"),
+  return QSettings(SettingsFormat(), QSettings::UserScope, QStringLiteral("Kestavola"),
                    QStringLiteral("Kestavola"))
       .fileName();
 }
@@ -110,7 +111,7 @@ bool LookAtFileOnce() {
     } else {
       Files().Close(file);
       // Text, as the store writes it: a NUL byte says some other file took its place.
-      const QSettings reading(path, QSettings::NativeFormat);
+      const QSettings reading(path, SettingsFormat());
       if (reading.status() == QSettings::NoError && !HoldsNul(path)) return true;
       cause = QStringLiteral("To nie jest plik ustawień");
     }
@@ -134,7 +135,7 @@ bool LookAtFileOnce() {
 
 Settings::Settings()
     : looked_(LookAtFileOnce()),
-      store_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestavola"), QStringLiteral("Kestavola")) {}
+      store_(SettingsFormat(), QSettings::UserScope, QStringLiteral("Kestavola"), QStringLiteral("Kestavola")) {}
 
 QVariant Settings::Value(const QString& key, const QVariant& fallback) const {
   Run& run = TheRun();
